@@ -1,0 +1,36 @@
+/// Shows text in its object's rectangle, drawn at the window's real resolution. It understands
+/// `<color=#rrggbbaa>` and line breaks, wraps at the rectangle's width if that is not zero, and
+/// shrinks to fit down to `minSize`.
+#pragma once
+
+#include "engine/content/enum_names.h"
+#include "engine/draw/graphic.h"
+
+namespace tusk {
+
+enum class Align { Centre, Left, Right, Top, Bottom, TopLeft };
+constexpr auto NamesOf(Align) {
+    return std::array{"Centre", "Left", "Right", "Top", "Bottom", "TopLeft"};
+}
+
+class Text : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) const override;
+
+    /// The text without its markup.
+    std::string PlainText() const;
+
+    /// The room that it takes at full size, wrapped at this width unless that is zero.
+    Vec2 PreferredSize(float width = 0) const;
+
+    std::string text;
+    float size = 40;  ///< In pixels of art.
+    float minSize = 18;
+    Align align = Align::Centre;
+    bool wrap = true;
+    float outline = 0.12f;  ///< As a part of the size; 0 for none.
+    Color outlineColor = Color::FromHex(0x2b1b33ff);
+};
+
+}  // namespace tusk
