@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "engine/core/component.h"
@@ -47,6 +48,7 @@ void World::Step() {
     BuryTheDoomed();
     if (nextScreen) SwitchScreen();
     routines.Sweep();
+    Get<Mixer>().Step();
 }
 
 void World::AdvanceClocks() {
@@ -111,6 +113,7 @@ void World::Run(Phase& phase, void (Component::*callback)()) {
 }
 
 void World::NotifyPause(bool paused) {
+    Get<Mixer>().SetSuspended(paused);
     for (Component* component : FindAll<Component>())
         Guarded(component, [&] { component->OnAppPause(paused); });
 }
