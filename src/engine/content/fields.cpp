@@ -71,7 +71,7 @@ void Fields::Read(const Data& data, Object* home) const {
         try {
             if (const Data* value = data.Find(field.name)) {
                 field.kind->read(*value, field.value, home);
-            } else if (home) {
+            } else if (home && field.bindsByName) {
                 field.kind->bindAbsent(data.WithText(std::string(field.name)), field.value, *home,
                                        field.required);
             }

@@ -51,6 +51,13 @@ public:
         return Add(name, value, false);
     }
 
+    /// For a Ref that stays unbound unless the file names its target.
+    template <class T>
+    Fields& IfNamed(std::string_view name, T& value) {
+        Optional(name, value).fields.back().bindsByName = false;
+        return *this;
+    }
+
     template <class Record>
     static Fields Of(Record& record) {
         Fields fields;
@@ -84,6 +91,7 @@ private:
         void* value;
         const Kind* kind;
         bool required;
+        bool bindsByName = true;
     };
 
     template <class T>

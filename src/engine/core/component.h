@@ -47,6 +47,9 @@ public:
     /// Lists the fields that content authors; see engine/content/fields.h.
     virtual void Describe(Fields& /*fields*/) {}
 
+    /// Changes the painter for all of its object, children included, before any of it is drawn.
+    virtual void Restyle(Painter& /*painter*/) const {}
+
     /// Paints in the object's own coordinates. It changes no state, since a game without a window
     /// never calls it.
     virtual void Draw(Painter& /*painter*/) const {}
