@@ -86,11 +86,10 @@ void MusicManager::RandomizeMusic(std::span<const Sound> clips) {
 void MusicManager::StartMusic(Sound clip) {
     StopMusic();
     musicSource->clip = clip;
-    musicStart = tween::Delay(this, delayTime, [this] { musicSource->Play(); });
+    musicSource->Play(delayTime);
 }
 
 void MusicManager::StopMusic() {
-    if (musicStart) musicStart->Kill();
     musicSource->Stop();
 }
 

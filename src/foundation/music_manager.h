@@ -13,8 +13,6 @@
 
 namespace tusk {
 
-class Tween;
-
 /// The game's clips.
 class MusicDB final : public Singleton<MusicDB> {
 public:
@@ -69,7 +67,7 @@ public:
 
     /// Loops one long effect, such as a boss's march.
     void PlaySingle(Sound clip);
-    void stopSoundBoss() { effectSource->Stop(); }
+    void stopSoundBoss() { effectSource->StopClip(); }
     void pauseSoundBoss() { effectSource->Pause(); }
     void resumeSoundBoss() { effectSource->Resume(); }
 
@@ -86,7 +84,6 @@ private:
     float delayTime = 0.5f;
 
     std::map<std::string_view, int> oneShotManager;  ///< How many copies of each clip are playing.
-    Ref<Tween> musicStart;
     Random random;
 };
 
