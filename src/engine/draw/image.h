@@ -14,7 +14,8 @@ constexpr auto NamesOf(Fit) {
     return std::array{"Stretch", "Contain", "Cover"};
 }
 
-/// Which part shows while `fillAmount` is below 1.
+/// Which part shows while `fillAmount` is below 1. A sliced picture is shortened, keeping both its
+/// ends; any other is cut off.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise };
 constexpr auto NamesOf(FillFrom) {
     return std::array{"Left", "Right", "Bottom", "Top", "Clockwise"};

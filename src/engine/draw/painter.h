@@ -6,6 +6,7 @@
 namespace tusk {
 
 class DrawList;
+struct Material;
 
 enum class Blend { Normal, Additive };
 
@@ -13,6 +14,7 @@ enum class Blend { Normal, Additive };
 /// the components after it and for the object's children.
 class Painter {
 public:
+    /// It starts in screen pixels, clipped to the list's screen.
     explicit Painter(DrawList& list);
 
     Affine transform;  ///< From the object's coordinates to screen pixels.
@@ -20,6 +22,10 @@ public:
     Color tint;
     Rect clip;  ///< In screen pixels.
     bool grey = false;
+
+    /// On the field few batches matter most: text waits to be drawn above everything else there, and
+    /// pictures come from one texture however small they are shown.
+    bool onField = false;
 
     /// Hides whatever lies outside a rectangle of the object's.
     void ClipTo(const Rect& rect);
@@ -34,10 +40,22 @@ public:
     void Stretch(Picture picture, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal,
                  float borderScale = 1);
 
+    /// The `part` of a picture that is stretched over `rect`, without slicing.
+    void Crop(Picture picture, const Rect& rect, const Rect& part, Color color = kWhite,
+              Blend blend = Blend::Normal);
+
+    /// The same for a sector, which starts at the top and runs clockwise for this much of a turn.
+    void Sweep(Picture picture, const Rect& rect, float turn, Color color = kWhite,
+               Blend blend = Blend::Normal);
+
     /// A plain colour over a rectangle of the object's.
     void Fill(const Rect& rect, Color color);
 
 private:
+    Material MaterialFor(const AtlasRegion& region, const Affine& toScreen) const;
+    void AddPatch(const AtlasRegion& region, const Rect& part, const Affine& toScreen, Material material,
+                  Color color, Blend blend);
+
     DrawList* list;
 };
 

@@ -19,6 +19,13 @@ public:
     static std::vector<Canvas*> InDrawingOrder();
 
     int order = 0;
+
+private:
+    void OnCreate() override { FitScreen(); }
+    void OnEnable() override;
+    void OnFrame() override { FitScreen(); }
+
+    void FitScreen();
 };
 
 /// Looks at the field from its object's position.
@@ -29,20 +36,32 @@ public:
     /// The running camera, or none.
     static Camera* Main();
 
-    /// From field units to screen pixels.
+    /// From field units to screen pixels, shaking included.
     Affine ToScreen() const;
+
+    /// What it sees of the field while it is not shaking.
     Rect VisibleRect() const;
 
-    /// Jolts the picture by up to `strength` units, dying away. It never moves the object.
+    /// Jolts the picture by up to `strength` units, dying away in game time. It never moves the object.
     void Shake(float strength, float seconds);
 
     float height = 40;  ///< Of the view, in field units.
     float pixelsPerUnit = 27;
     Color background = kBlack;
+
+private:
+    void OnEnable() override;
+
+    Vec2 ShakeOffset() const;
+
+    double shakeStart = 0;
+    float shakeStrength = 0;
+    float shakeSeconds = 0;
 };
 
 /// On the field, draws its object and children as one: by `order`, and within one order from the
-/// back of the lane (high y) to the front. What is in no group has order 0 and its root's y.
+/// back of the lane (high y) to the front. What is in no group has order 0 and its root's y. A group
+/// within another takes its own place in that order, as a unit's shadow or health bar may want.
 class SortingGroup final : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,0 +1,87 @@
+/// One frame as quads, in batches that each take a single call to draw. Whoever draws keeps one from
+/// frame to frame, so that its memory and its glyphs are reused.
+///
+/// Colours are premultiplied by alpha. That lets light be added simply by giving it no alpha, so glows
+/// share a batch with the figures around them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace tusk {
+
+struct AtlasPage;
+
+/// Which pixels a batch is drawn with.
+struct TextureKey {
+    enum class Kind : std::uint8_t { Plain, Glyphs, Art, GreyArt };
+
+    auto operator<=>(const TextureKey&) const = default;
+
+    Kind kind = Kind::Plain;
+    const AtlasPage* page = nullptr;
+    int halvings = 0;  ///< How often the page is reduced, for what is drawn much smaller than it was baked.
+};
+
+/// The disabled look of a colour.
+constexpr Color Greyed(Color color) {
+    const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {light, light, light, color.a};
+}
+
+struct Vertex {
+    Vec2 position;  ///< In screen pixels, from the bottom left.
+    std::array<std::uint8_t, 4> color;
+    Vec2 uv;
+};
+
+/// Corners in order round the edge. A triangle repeats its last.
+using Quad = std::array<Vertex, 4>;
+
+struct Material {
+    bool operator==(const Material&) const = default;
+
+    TextureKey texture;
+    Rect clip;
+    bool opaque = false;  ///< It covers what is behind it, so the blending can be skipped.
+};
+
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        size_t firstQuad = 0;
+        size_t quadCount = 0;
+    };
+
+    /// Starts a frame for a screen of this many pixels.
+    void Reset(Vec2 size);
+
+    void Add(const Material& material, const Quad& quad) {
+        if (batches.empty() || batches.back().material != material)
+            batches.push_back({material, quads.size()});
+        ++batches.back().quadCount;
+        quads.push_back(quad);
+    }
+
+    /// Puts the quad off until AddDeferred, so that it does not part the batch that is being built.
+    void Defer(const Material& material, const Quad& quad) { deferred.emplace_back(material, quad); }
+    void AddDeferred();
+
+    Vec2 ScreenSize() const { return screenSize; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Quad>& Quads() const { return quads; }
+
+    Color background = kBlack;
+
+private:
+    Vec2 screenSize{};
+    std::vector<Batch> batches;
+    std::vector<Quad> quads;
+    std::vector<std::pair<Material, Quad>> deferred;
+};
+
+}  // namespace tusk

@@ -1,0 +1,96 @@
+#include "engine/draw/draw_world.h"
+
+#include "engine/core/input.h"
+#include "engine/draw/draw_list.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/view.h"
+
+namespace tusk {
+namespace {
+
+/// Object::Get for a final class. It is asked of every object on every frame, and this is far quicker.
+template <class T>
+const T* Exact(const Object& object) {
+    for (const auto& component : object.Components()) {
+        if (&typeid(*component) == &typeid(T)) return static_cast<const T*>(component.get());
+    }
+    return nullptr;
+}
+
+template <class T>
+bool HasRunning(const Object& object) {
+    const T* component = Exact<T>(object);
+    return component && component->IsRunning();
+}
+
+/// Whether it is drawn at a place of its own in the order, and not along with its parent.
+bool StandsApart(const Object& object, const Painter& painter) {
+    return painter.onField ? HasRunning<SortingGroup>(object) || Exact<Canvas>(object)
+                           : HasRunning<Canvas>(object);
+}
+
+void DrawTree(const Object& object, Painter painter) {
+    painter.tint.a *= object.opacity;
+    if (painter.tint.a <= 0) return;
+    painter.transform = painter.transform * object.LocalTransform();
+    for (const auto& component : object.Components()) {
+        if (component->IsRunning()) Guarded(component.get(), [&] { component->Draw(painter); });
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActive() && !StandsApart(*child, painter)) DrawTree(*child, painter);
+    }
+}
+
+/// What stands apart still moves and fades with its ancestors.
+void DrawApart(const Object& object, Painter painter) {
+    if (object.Parent()) painter.transform = painter.transform * object.Parent()->WorldTransform();
+    for (const Object* above = object.Parent(); above; above = above->Parent())
+        painter.tint.a *= above->opacity;
+    DrawTree(object, painter);
+}
+
+/// A root or a sorting group on the field.
+struct Piece {
+    int order;
+    float y;
+    const Object* object;
+};
+
+void CollectPieces(const Object& object, std::vector<Piece>& pieces) {
+    if (!object.IsActive() || Exact<Canvas>(object)) return;
+    const SortingGroup* group = Exact<SortingGroup>(object);
+    if (group && !group->IsRunning()) group = nullptr;
+    if (group || !object.Parent())
+        pieces.push_back({group ? group->order : 0, object.WorldPosition().y, &object});
+    for (const auto& child : object.Children()) CollectPieces(*child, pieces);
+}
+
+void DrawField(const World& world, const Camera& camera, DrawList& list) {
+    std::vector<Piece> pieces;
+    for (const auto& root : world.Roots()) CollectPieces(*root, pieces);
+    std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.order, -piece.y); });
+
+    list.background = camera.background;
+    Painter painter(list);
+    painter.transform = camera.ToScreen();
+    painter.pixel = 1 / camera.pixelsPerUnit;
+    painter.onField = true;
+    for (const Piece& piece : pieces) DrawApart(*piece.object, painter);
+    list.AddDeferred();
+}
+
+void DrawCanvases(DrawList& list) {
+    Painter painter(list);
+    painter.transform = Canvas::ToScreen();
+    for (const Canvas* canvas : Canvas::InDrawingOrder()) DrawApart(canvas->GetObject(), painter);
+}
+
+}  // namespace
+
+void DrawWorld(World& world, DrawList& list) {
+    list.Reset(world.Get<Display>().size);
+    if (const Camera* camera = Camera::Main()) DrawField(world, *camera, list);
+    DrawCanvases(list);
+}
+
+}  // namespace tusk

@@ -1,0 +1,56 @@
+#include "engine/draw/image.h"
+
+#include "engine/content/fields.h"
+#include "engine/draw/atlas.h"
+
+namespace tusk {
+namespace {
+
+/// The rectangle of the picture's shape that just fits in the room, or just covers it.
+Rect Fitted(Vec2 shape, const Rect& room, Fit fit) {
+    if (fit == Fit::Stretch) return room;
+    const Vec2 ratio = room.Size() / shape;
+    return Rect::Around(room.Centre(), shape * (fit == Fit::Contain ? std::min(ratio.x, ratio.y)
+                                                                    : std::max(ratio.x, ratio.y)));
+}
+
+Rect FilledPart(Rect rect, FillFrom from, float amount) {
+    const Vec2 missing = rect.Size() * (1 - Clamp01(amount));
+    if (from == FillFrom::Left) rect.max.x -= missing.x;
+    if (from == FillFrom::Right) rect.min.x += missing.x;
+    if (from == FillFrom::Bottom) rect.max.y -= missing.y;
+    if (from == FillFrom::Top) rect.min.y += missing.y;
+    return rect;
+}
+
+}  // namespace
+
+TUSK_COMPONENT(Image);
+
+void Image::Describe(Fields& fields) {
+    fields("picture", picture)("color", color)("fit", fit)("fillAmount", fillAmount)("fillFrom", fillFrom);
+    fields("borderScale", borderScale)("additive", additive);
+}
+
+void Image::Draw(Painter& painter) const {
+    if (fillAmount <= 0) return;
+    Rect room = GetObject().LocalRect();
+    if (room.Size() == Vec2{})
+        room = {picture.Frame().min * painter.pixel, picture.Frame().max * painter.pixel};
+    if (room.IsEmpty()) return;
+
+    const Blend blend = additive ? Blend::Additive : Blend::Normal;
+    const Rect rect = picture ? Fitted(picture.Size(), room, fit) : room;
+    const Rect part = FilledPart(rect.Intersection(room), fillFrom, fillAmount);
+    if (fillFrom == FillFrom::Clockwise && fillAmount < 1) {
+        painter.Sweep(picture, rect, fillAmount, color, blend);
+    } else if (!picture) {
+        painter.Fill(part, color);
+    } else if (picture.Region().IsSliced()) {
+        painter.Stretch(picture, part, color, blend, borderScale);
+    } else {
+        painter.Crop(picture, rect, part, color, blend);
+    }
+}
+
+}  // namespace tusk

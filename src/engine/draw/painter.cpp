@@ -1,0 +1,175 @@
+#include "engine/draw/painter.h"
+
+#include "engine/draw/atlas.h"
+#include "engine/draw/draw_list.h"
+
+namespace tusk {
+namespace {
+
+using PackedColor = decltype(Vertex::color);
+
+PackedColor Premultiplied(Color color, Blend blend) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
+}
+
+Quad MakeQuad(const Rect& rect, const Affine& toScreen, const Affine& toTexture, PackedColor color) {
+    const auto corner = [&](Vec2 point) { return Vertex{toScreen * point, color, toTexture * point}; };
+    return {corner(rect.min), corner({rect.max.x, rect.min.y}), corner(rect.max),
+            corner({rect.min.x, rect.max.y})};
+}
+
+/// Lays one rectangle over another.
+Affine Mapping(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.Size() / from.Size();
+    return Affine::From(to.min - from.min * scale, 0, scale);
+}
+
+/// The four lines that slice a rectangle along both axes. Borders with too little room shrink.
+std::array<Vec2, 4> SliceLines(const Rect& rect, Vec2 borderMin, Vec2 borderMax) {
+    Vec2 squeeze{1, 1};
+    for (const int axis : {0, 1}) {
+        const float both = borderMin[axis] + borderMax[axis];
+        if (both > rect.Size()[axis]) squeeze[axis] = rect.Size()[axis] / both;
+    }
+    return {rect.min, rect.min + borderMin * squeeze, rect.max - borderMax * squeeze, rect.max};
+}
+
+/// Where a ray from a point within a rectangle leaves it.
+Vec2 ExitPoint(const Rect& rect, Vec2 from, Vec2 direction) {
+    float distance = INFINITY;
+    for (const int axis : {0, 1}) {
+        if (direction[axis] == 0) continue;
+        const float edge = direction[axis] > 0 ? rect.max[axis] : rect.min[axis];
+        distance = std::min(distance, (edge - from[axis]) / direction[axis]);
+    }
+    return from + direction * distance;
+}
+
+/// Leaving out the blending costs a batch or two, which only a large area repays.
+bool IsWorthABatch(const Rect& onScreen) {
+    constexpr float kLeastPixels = 50'000;
+    return !onScreen.IsEmpty() && onScreen.Size().x * onScreen.Size().y >= kLeastPixels;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list) : clip{{}, list.ScreenSize()}, list(&list) {}
+
+void Painter::ClipTo(const Rect& rect) {
+    clip = clip.Intersection(transform.Bounds(rect));
+}
+
+bool Painter::IsVisible(const Rect& rect) const {
+    return !clip.Intersection(transform.Bounds(rect)).IsEmpty();
+}
+
+void Painter::Draw(Picture picture, const Affine& place, Color color, Blend blend) {
+    if (!picture) return;
+    const AtlasRegion& region = picture.Region();
+    const Affine toScreen = Affine{transform.x * pixel, transform.y * pixel, transform.origin} * place;
+    AddPatch(region, region.ink, toScreen, MaterialFor(region, toScreen), color, blend);
+}
+
+void Painter::Stretch(Picture picture, const Rect& rect, Color color, Blend blend, float borderScale) {
+    if (!picture || rect.IsEmpty()) return;
+    const AtlasRegion& region = picture.Region();
+    if (!region.IsSliced()) return Crop(picture, rect, rect, color, blend);
+
+    const float scale = pixel * borderScale;
+    const Material material = MaterialFor(region, transform * Affine::From({}, 0, {scale, scale}));
+    const auto from = SliceLines(region.frame, region.borderMin, region.borderMax);
+    const auto to = SliceLines(rect, region.borderMin * scale, region.borderMax * scale);
+    const PackedColor packed = Premultiplied(color * tint, blend);
+    if (!IsVisible(rect)) return;
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect source{{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}};
+            const Rect target{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};
+            if (target.IsEmpty()) continue;
+            list->Add(material, MakeQuad(target, transform, region.toPage * Mapping(target, source), packed));
+        }
+    }
+}
+
+void Painter::Crop(Picture picture, const Rect& rect, const Rect& part, Color color, Blend blend) {
+    if (!picture || rect.IsEmpty()) return;
+    const AtlasRegion& region = picture.Region();
+    const Rect shown = region.ink.Intersection(Mapping(rect, region.frame).Bounds(part));
+    if (shown.IsEmpty() || part.IsEmpty()) return;
+    const Affine toScreen = transform * Mapping(region.frame, rect);
+    AddPatch(region, shown, toScreen, MaterialFor(region, toScreen), color, blend);
+}
+
+void Painter::Sweep(Picture picture, const Rect& rect, float turn, Color color, Blend blend) {
+    if (rect.IsEmpty() || turn <= 0 || !IsVisible(rect)) return;
+    Material material{{}, clip};
+    Rect area = rect;
+    Affine toTexture;
+    if (picture) {
+        const AtlasRegion& region = picture.Region();
+        material = MaterialFor(region, transform * Mapping(region.frame, rect));
+        area = Mapping(region.frame, rect).Bounds(region.ink);
+        toTexture = region.toPage * Mapping(rect, region.frame);
+    }
+    const PackedColor packed = Premultiplied(color * tint, blend);
+    const auto vertex = [&](Vec2 point) { return Vertex{transform * point, packed, toTexture * point}; };
+
+    // A fan of triangles, from the top by way of each corner that the hand has passed.
+    const Vec2 hub = area.Nearest(rect.Centre());
+    const float degrees = 360 * std::min(turn, 1.f);
+    Vertex last = vertex({hub.x, area.max.y});
+    const auto fanTo = [&](Vec2 point) {
+        const Vertex next = vertex(point);
+        list->Add(material, {vertex(hub), last, next, next});
+        last = next;
+    };
+    for (const Vec2 corner :
+         {area.max, Vec2{area.max.x, area.min.y}, area.min, Vec2{area.min.x, area.max.y}}) {
+        if (std::fmod(450 - AngleOf(corner - hub), 360.f) < degrees) fanTo(corner);
+    }
+    fanTo(ExitPoint(area, hub, Direction(90 - degrees)));
+}
+
+void Painter::Fill(const Rect& rect, Color color) {
+    color = color * tint;
+    if (rect.IsEmpty() || color.a <= 0 || !IsVisible(rect)) return;
+    list->Add({{}, clip, color.a >= 1},
+              MakeQuad(rect, transform, {}, Premultiplied(grey ? Greyed(color) : color, Blend::Normal)));
+}
+
+Material Painter::MaterialFor(const AtlasRegion& region, const Affine& toScreen) const {
+    Material material{{grey ? TextureKey::Kind::GreyArt : TextureKey::Kind::Art, region.page}, clip};
+    if (onField) return material;
+
+    // Below about half size, filtering skips texels and outlines break up. The atlas allows two halvings.
+    const Vec2 pixelsPerTexel = Vec2{Length(toScreen.x), Length(toScreen.y)} / region.texelsPerPixel;
+    const float shown = std::max(pixelsPerTexel.x, pixelsPerTexel.y);
+    material.texture.halvings = shown < 0.2f ? 2 : shown < 0.42f ? 1 : 0;
+    return material;
+}
+
+/// Adds a part of a picture's ink. Its solid band goes in without blending, which is what makes a
+/// backdrop affordable where there is no graphics card.
+void Painter::AddPatch(const AtlasRegion& region, const Rect& part, const Affine& toScreen, Material material,
+                       Color color, Blend blend) {
+    color = color * tint;
+    if (color.a <= 0 || clip.Intersection(toScreen.Bounds(part)).IsEmpty()) return;
+    const PackedColor packed = Premultiplied(color, blend);
+    const auto add = [&](const Rect& band) {
+        if (!band.IsEmpty()) list->Add(material, MakeQuad(band, toScreen, region.toPage, packed));
+    };
+
+    const Rect solid = part.Intersection(region.solid);
+    if (solid.IsEmpty() || packed[3] < 255 || !IsWorthABatch(clip.Intersection(toScreen.Bounds(solid))))
+        return add(part);
+    add({part.min, {part.max.x, solid.min.y}});
+    add({{part.min.x, solid.max.y}, part.max});
+    material.opaque = true;
+    add(solid);
+}
+
+}  // namespace tusk
