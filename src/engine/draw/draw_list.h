@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/draw/glyph_page.h"
 
 namespace tusk {
 
@@ -76,6 +77,7 @@ public:
     const std::vector<Quad>& Quads() const { return quads; }
 
     Color background = kBlack;
+    GlyphPage glyphs;
 
 private:
     Vec2 screenSize{};

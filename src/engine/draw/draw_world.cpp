@@ -74,6 +74,7 @@ void DrawField(const World& world, const Camera& camera, DrawList& list) {
     Painter painter(list);
     painter.transform = camera.ToScreen();
     painter.pixel = 1 / camera.pixelsPerUnit;
+    painter.restingScale = painter.transform.x.x;
     painter.onField = true;
     for (const Piece& piece : pieces) DrawApart(*piece.object, painter);
     list.AddDeferred();
@@ -82,15 +83,25 @@ void DrawField(const World& world, const Camera& camera, DrawList& list) {
 void DrawCanvases(DrawList& list) {
     Painter painter(list);
     painter.transform = Canvas::ToScreen();
+    painter.restingScale = painter.transform.x.x;
     for (const Canvas* canvas : Canvas::InDrawingOrder()) DrawApart(canvas->GetObject(), painter);
+}
+
+void DrawEverything(World& world, DrawList& list) {
+    list.Reset(world.Get<Display>().size);
+    if (const Camera* camera = Camera::Main()) DrawField(world, *camera, list);
+    DrawCanvases(list);
 }
 
 }  // namespace
 
 void DrawWorld(World& world, DrawList& list) {
-    list.Reset(world.Get<Display>().size);
-    if (const Camera* camera = Camera::Main()) DrawField(world, *camera, list);
-    DrawCanvases(list);
+    DrawEverything(world, list);
+    if (!list.glyphs.IsFull()) return;
+
+    // Some letters found no room. Start the page again with only what this frame needs.
+    list.glyphs.Wipe();
+    DrawEverything(world, list);
 }
 
 }  // namespace tusk

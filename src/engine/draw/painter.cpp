@@ -2,6 +2,7 @@
 
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
+#include "engine/draw/text_layout.h"
 
 namespace tusk {
 namespace {
@@ -55,6 +56,17 @@ bool IsWorthABatch(const Rect& onScreen) {
     return !onScreen.IsEmpty() && onScreen.Size().x * onScreen.Size().y >= kLeastPixels;
 }
 
+/// Text that is growing or shrinking borrows the next of a few larger sizes, so that a tween does not
+/// render it afresh on every frame.
+float NextStockSize(float size) {
+    constexpr float kStepsPerDoubling = 3, kLeast = 16;
+    return std::exp2(std::ceil(std::log2(std::max(size, kLeast)) * kStepsPerDoubling) / kStepsPerDoubling);
+}
+
+float RoundTo(float value, float step) {
+    return std::round(value / step) * step;
+}
+
 }  // namespace
 
 Painter::Painter(DrawList& list) : clip{{}, list.ScreenSize()}, list(&list) {}
@@ -70,7 +82,7 @@ bool Painter::IsVisible(const Rect& rect) const {
 void Painter::Draw(Picture picture, const Affine& place, Color color, Blend blend) {
     if (!picture) return;
     const AtlasRegion& region = picture.Region();
-    const Affine toScreen = Affine{transform.x * pixel, transform.y * pixel, transform.origin} * place;
+    const Affine toScreen = PixelsToScreen() * place;
     AddPatch(region, region.ink, toScreen, MaterialFor(region, toScreen), color, blend);
 }
 
@@ -135,10 +147,53 @@ void Painter::Sweep(Picture picture, const Rect& rect, float turn, Color color, 
 }
 
 void Painter::Fill(const Rect& rect, Color color) {
-    color = color * tint;
+    color = Toned(color);
     if (rect.IsEmpty() || color.a <= 0 || !IsVisible(rect)) return;
-    list->Add({{}, clip, color.a >= 1},
-              MakeQuad(rect, transform, {}, Premultiplied(grey ? Greyed(color) : color, Blend::Normal)));
+    list->Add({{}, clip, color.a >= 1}, MakeQuad(rect, transform, {}, Premultiplied(color, Blend::Normal)));
+}
+
+void Painter::Write(const TextLayout& text, Color color, float outline, Color outlineColor) {
+    const Affine toScreen = PixelsToScreen();
+    const Rect reach{text.bounds.min - text.size / 2, text.bounds.max + text.size / 2};
+    if (color.a <= 0 || text.size <= 0 || clip.Intersection(toScreen.Bounds(reach)).IsEmpty()) return;
+
+    constexpr float kLargestGlyphs = 256;
+    const float scale = std::max(Length(transform.x), Length(transform.y));
+    const float shownSize = text.size * pixel * scale;
+    const bool resting = Distance(transform.x, {restingScale, 0}) + Distance(transform.y, {0, restingScale}) <
+                         restingScale / 1000;
+    const float size =
+        std::min(resting ? RoundTo(shownSize, 0.25f) : NextStockSize(shownSize), kLargestGlyphs);
+
+    // At rest a texel is put exactly on a pixel. Small letters come in halves of a pixel, to space evenly.
+    const bool snaps = resting && !onField && size < kLargestGlyphs;
+    const float step = size < 40 ? 0.5f : 1;
+    const Material material{{TextureKey::Kind::Glyphs}, clip};
+    const auto add = [&](const TextLayout::Glyph& glyph, float outlineWidth, Color ink) {
+        Affine place = toScreen * Affine::From(glyph.pen, 0, Vec2(text.size / size));
+        const float x = RoundTo(place.origin.x, step);
+        if (snaps) place = Affine::From({std::floor(x), std::round(place.origin.y)});
+        const auto& [rect, toPage] =
+            list->glyphs.Get({glyph.index, size, snaps ? x - place.origin.x : 0, outlineWidth});
+        if (rect.IsEmpty()) return;
+        const Quad quad = MakeQuad(rect, place, toPage, Premultiplied(Toned(ink), Blend::Normal));
+        onField ? list->Defer(material, quad) : list->Add(material, quad);
+    };
+    const auto inkOf = [color](const TextLayout::Glyph& glyph) {
+        return glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color;
+    };
+
+    // All the outlines come first, so that none covers a neighbouring letter.
+    if (outline > 0) {
+        for (const auto& glyph : text.glyphs)
+            add(glyph, outline * size, outlineColor * kWhite.WithAlpha(inkOf(glyph).a));
+    }
+    for (const auto& glyph : text.glyphs) add(glyph, 0, inkOf(glyph));
+}
+
+/// For what has no grey texture to switch to.
+Color Painter::Toned(Color color) const {
+    return grey ? Greyed(color * tint) : color * tint;
 }
 
 Material Painter::MaterialFor(const AtlasRegion& region, const Affine& toScreen) const {

@@ -7,6 +7,7 @@ namespace tusk {
 
 class DrawList;
 struct Material;
+struct TextLayout;
 
 enum class Blend { Normal, Additive };
 
@@ -17,8 +18,9 @@ public:
     /// It starts in screen pixels, clipped to the list's screen.
     explicit Painter(DrawList& list);
 
-    Affine transform;  ///< From the object's coordinates to screen pixels.
-    float pixel = 1;   ///< The size of one pixel of art in those coordinates: 1/27 on the field.
+    Affine transform;        ///< From the object's coordinates to screen pixels.
+    float pixel = 1;         ///< The size of one pixel of art in those coordinates: 1/27 on the field.
+    float restingScale = 1;  ///< Screen pixels to a unit of an object that is not scaled.
     Color tint;
     Rect clip;  ///< In screen pixels.
     bool grey = false;
@@ -51,7 +53,12 @@ public:
     /// A plain colour over a rectangle of the object's.
     void Fill(const Rect& rect, Color color);
 
+    /// Text that was laid out in pixels of art. `outline` is a part of its size.
+    void Write(const TextLayout& text, Color color, float outline, Color outlineColor);
+
 private:
+    Affine PixelsToScreen() const { return {transform.x * pixel, transform.y * pixel, transform.origin}; }
+    Color Toned(Color color) const;
     Material MaterialFor(const AtlasRegion& region, const Affine& toScreen) const;
     void AddPatch(const AtlasRegion& region, const Rect& part, const Affine& toScreen, Material material,
                   Color color, Blend blend);

@@ -3,15 +3,10 @@
 /// shrinks to fit down to `minSize`.
 #pragma once
 
-#include "engine/content/enum_names.h"
 #include "engine/draw/graphic.h"
+#include "engine/draw/text_layout.h"
 
 namespace tusk {
-
-enum class Align { Centre, Left, Right, Top, Bottom, TopLeft };
-constexpr auto NamesOf(Align) {
-    return std::array{"Centre", "Left", "Right", "Top", "Bottom", "TopLeft"};
-}
 
 class Text : public Graphic {
 public:
@@ -31,6 +26,17 @@ public:
     bool wrap = true;
     float outline = 0.12f;  ///< As a part of the size; 0 for none.
     Color outlineColor = Color::FromHex(0x2b1b33ff);
+
+private:
+    /// The last layout, which is good until anything that it depends on changes.
+    struct Memo {
+        const TextLayout& LayOut(TextRequest wanted);
+
+        TextRequest request;
+        TextLayout layout;
+    };
+
+    mutable Memo drawn, measured;
 };
 
 }  // namespace tusk

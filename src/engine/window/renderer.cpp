@@ -1,0 +1,163 @@
+#include "engine/window/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/window/sdl_check.h"
+
+namespace tusk {
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Averages each square of four texels, two channels at a time.
+Bitmap Halved(const Bitmap& whole) {
+    constexpr std::uint32_t kEveryOther = 0x00ff00ff, kRounding = 0x00020002;
+    Bitmap half{whole.width / 2, whole.height / 2};
+    half.pixels.reserve(whole.pixels.size() / 4);
+    for (size_t y = 0; y < static_cast<size_t>(half.height); ++y) {
+        const std::uint32_t* upper = &whole.pixels[2 * y * whole.width];
+        const std::uint32_t* lower = upper + whole.width;
+        for (int x = 0; x < whole.width; x += 2) {
+            const auto mean = [&](int shift) {
+                const std::uint32_t sum =
+                    (upper[x] >> shift & kEveryOther) + (upper[x + 1] >> shift & kEveryOther) +
+                    (lower[x] >> shift & kEveryOther) + (lower[x + 1] >> shift & kEveryOther);
+                return ((sum + kRounding) >> 2 & kEveryOther) << shift;
+            };
+            half.pixels.push_back(mean(0) | mean(8));
+        }
+    }
+    return half;
+}
+
+void MakeGrey(Bitmap& bitmap) {
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const auto channel = [pixel](int shift) { return static_cast<float>(pixel >> shift & 0xff); };
+        const auto light = static_cast<std::uint32_t>(Greyed({channel(16), channel(8), channel(0)}).r);
+        pixel = (pixel & 0xff000000) | light * 0x010101;
+    }
+}
+
+Bitmap LoadArt(const TextureKey& key) {
+    Bitmap bitmap = key.page->Load();
+    for (int i = 0; i < key.halvings; ++i) bitmap = Halved(bitmap);
+    if (key.kind == TextureKey::Kind::GreyArt) MakeGrey(bitmap);
+    return bitmap;
+}
+
+/// SDL counts rows from the top.
+SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
+    const int left = RoundToInt(clip.min.x), top = RoundToInt(screenHeight - clip.max.y);
+    return {left, top, RoundToInt(clip.max.x) - left, RoundToInt(screenHeight - clip.min.y) - top};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, bool waitForDisplay)
+    : renderer(SDL_CreateRenderer(
+                   &window, -1, SDL_RENDERER_ACCELERATED | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
+               SDL_DestroyRenderer) {
+    CheckSdl(renderer != nullptr, "start OpenGL");
+}
+
+Vec2 Renderer::Size() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+void Renderer::DropUnused(const DrawList& list) {
+    std::erase_if(textures, [&list](const auto& entry) {
+        const auto usesIt = [&entry](const DrawList::Batch& batch) {
+            return batch.material.texture == entry.first;
+        };
+        return entry.first.page && std::ranges::none_of(list.Batches(), usesIt);
+    });
+}
+
+void Renderer::Draw(DrawList& list) {
+    UploadGlyphs(list.glyphs);
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
+    SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g),
+                           byte(list.background.b), 255);
+    SDL_RenderClear(renderer.get());
+    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(list, batch);
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap bitmap{RoundToInt(Size().x), RoundToInt(Size().y)};
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    CheckSdl(SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                  bitmap.width * 4) == 0,
+             "read the picture");
+    for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
+    return bitmap;
+}
+
+Renderer::Texture Renderer::MakeTexture(int width, int height) const {
+    Texture texture(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
+        SDL_DestroyTexture);
+    CheckSdl(texture != nullptr, "make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
+    if (key.kind == TextureKey::Kind::Plain) return nullptr;
+    if (const auto found = textures.find(key); found != textures.end()) return found->second.get();
+    if (key.kind == TextureKey::Kind::Glyphs) {
+        return textures.emplace(key, MakeTexture(GlyphPage::kSize, GlyphPage::kSize)).first->second.get();
+    }
+    const Bitmap bitmap = LoadArt(key);
+    Texture texture = MakeTexture(bitmap.width, bitmap.height);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    return textures.emplace(key, std::move(texture)).first->second.get();
+}
+
+void Renderer::UploadGlyphs(GlyphPage& glyphs) {
+    const GlyphPage::Band band = glyphs.TakeChanges();
+    if (band.coverage.empty()) return;
+    std::vector<std::uint32_t> white(band.coverage.size());
+    std::ranges::transform(band.coverage, white.begin(),
+                           [](std::uint32_t alpha) { return alpha * 0x01010101; });
+    const SDL_Rect rows{0, band.top, GlyphPage::kSize, static_cast<int>(white.size() / GlyphPage::kSize)};
+    SDL_UpdateTexture(TextureFor({TextureKey::Kind::Glyphs}), &rows, white.data(), GlyphPage::kSize * 4);
+}
+
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    const float screenHeight = list.ScreenSize().y;
+    const SDL_Rect scissor = ToScissor(batch.material.clip, screenHeight);
+    if (SDL_RectEmpty(&scissor)) return;
+    SDL_RenderSetClipRect(renderer.get(), &scissor);
+
+    SDL_Texture* texture = TextureFor(batch.material.texture);
+    const SDL_BlendMode blend = batch.material.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+
+    const std::span<const Quad> quads = std::span(list.Quads()).subspan(batch.firstQuad, batch.quadCount);
+    positions.clear();
+    for (const Quad& quad : quads) {
+        for (const Vertex& vertex : quad)
+            positions.emplace_back(vertex.position.x, screenHeight - vertex.position.y);
+    }
+    while (indices.size() < quads.size() * 6) {
+        const auto first = static_cast<int>(indices.size() / 6 * 4);
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const Vertex& vertices = quads[0][0];
+    SDL_RenderGeometryRaw(renderer.get(), texture, &positions[0].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(vertices.color.data()), sizeof(Vertex),
+                          &vertices.uv.x, sizeof(Vertex), static_cast<int>(positions.size()), indices.data(),
+                          static_cast<int>(quads.size() * 6), sizeof(int));
+}
+
+}  // namespace tusk
