@@ -33,8 +33,10 @@ void DrawTree(const Object& object, Painter painter) {
     painter.tint.a *= object.opacity;
     if (painter.tint.a <= 0) return;
     painter.transform = painter.transform * object.LocalTransform();
-    for (const auto& component : object.Components()) {
-        if (component->IsRunning()) Guarded(component.get(), [&] { component->Draw(painter); });
+    for (const auto step : {&Component::Restyle, &Component::Draw}) {
+        for (const auto& component : object.Components()) {
+            if (component->IsRunning()) Guarded(component.get(), [&] { (*component.*step)(painter); });
+        }
     }
     for (const auto& child : object.Children()) {
         if (child->IsActive() && !StandsApart(*child, painter)) DrawTree(*child, painter);

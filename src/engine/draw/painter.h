@@ -11,8 +11,8 @@ struct TextLayout;
 
 enum class Blend { Normal, Additive };
 
-/// Each object is handed a copy of its parent's painter, so what a component changes here holds for
-/// the components after it and for the object's children.
+/// Each object is handed a copy of its parent's painter, so what a component changes in its Restyle
+/// holds for that object and its children.
 class Painter {
 public:
     /// It starts in screen pixels, clipped to the list's screen.

@@ -27,6 +27,10 @@ Vec2 Text::PreferredSize(float width) const {
     return measured.LayOut({text, size, size, {{}, {width, 0}}, align, wrap}).bounds.Size();
 }
 
+Vec2 Text::EndPoint() const {
+    return drawn.LayOut({text, size, minSize, GetObject().LocalRect(), align, wrap}).end;
+}
+
 const TextLayout& Text::Memo::LayOut(TextRequest wanted) {
     if (wanted != request) {
         layout = LayOutText(wanted);

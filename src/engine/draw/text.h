@@ -19,6 +19,9 @@ public:
     /// The room that it takes at full size, wrapped at this width unless that is zero.
     Vec2 PreferredSize(float width = 0) const;
 
+    /// Where the next letter would go, at the middle of its height. For text on a canvas.
+    Vec2 EndPoint() const;
+
     std::string text;
     float size = 40;  ///< In pixels of art.
     float minSize = 18;

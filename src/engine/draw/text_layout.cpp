@@ -120,6 +120,7 @@ TextLayout Place(const StyledText& text, const Lines& lines, float size, const T
         }
         pen.y -= kLineSpacing * size;
     }
+    layout.end = {pen.x, corner.y + size / 2};
     return layout;
 }
 

@@ -39,6 +39,7 @@ struct TextLayout {
     float size = 0;  ///< After shrinking.
     int lineCount = 0;
     Rect bounds;
+    Vec2 end{};  ///< Of the last line, at the middle of its height.
 };
 
 TextLayout LayOutText(const TextRequest& request);
