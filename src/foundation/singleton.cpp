@@ -28,9 +28,9 @@ Template TemplateFor(const std::type_info& type) {
 
 Object& singleton_detail::CreateHost(const std::type_info& type) {
     const Template original = TemplateFor(type);
+    const std::string name = "(singleton) " + boost::core::demangle(type.name());
     Object& host =
-        original ? InstantiateInactive(original.Original()) : World::Current().CreateObject("", false);
-    host.name = "(singleton) " + boost::core::demangle(type.name());
+        original ? InstantiateInactive(original.Original()) : World::Current().CreateObject(name, false);
     host.KeepAcrossScreens();
     return host;
 }
