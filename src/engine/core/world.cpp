@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer.h"
 
 namespace tusk {
 
@@ -39,6 +40,7 @@ void World::Step() {
     AdvanceClocks();
     StartNewcomers();
     Get<Input>().BeginFrame();
+    Get<PointerRouter>().Step();
     StepPhysics();
     Run(framePhase, &Component::OnFrame);
     routines.Wake(Wait::Kind::GameTime);
