@@ -29,6 +29,13 @@ Vec2 Stretched(Vec2 pull) {
     return pull * kMaxStretch / (2 * kMaxStretch + Length(pull));
 }
 
+/// Resting places are worked out from where the content is now. Without its rounding errors, the
+/// answer is the same from anywhere, and content at rest is truly still.
+Vec2 Steadied(Vec2 position) {
+    constexpr float kGrain = 64;
+    return Vec2{std::round(position.x * kGrain), std::round(position.y * kGrain)} / kGrain;
+}
+
 /// An object's rectangle in the coordinates of one of its ancestors.
 Rect RectWithin(const Object& object, const Object& ancestor) {
     Affine transform;
@@ -176,7 +183,7 @@ void ScrollView::TurnPageAfterDrag() {
 
 void ScrollView::HeadFor(Vec2 position, bool animated) {
     StopMovement();
-    position = content->position + (position - content->position) * Axes();
+    position = position * Axes() + content->position * (1.f - Axes());
     if (edges != ScrollEdges::Free) position = Range().Nearest(position);
     if (animated) {
         destination = position;
@@ -201,12 +208,13 @@ Rect ScrollView::Range() const {
         range.min[axis] = cornersMeet[axis] + slack[axis] * (fits ? content->pivot[axis] : 1);
         range.max[axis] = fits ? range.min[axis] : cornersMeet[axis];
     }
-    return range;
+    return {Steadied(range.min), Steadied(range.max)};
 }
 
 Vec2 ScrollView::Centring(const Object& object) const {
     const Object& view = *content->Parent();
-    return content->position + (view.LocalRect().Centre() - RectWithin(object, view).Centre()) * Axes();
+    const Vec2 offset = view.LocalRect().Centre() - RectWithin(object, view).Centre();
+    return Steadied(content->position + offset * Axes());
 }
 
 std::vector<Object*> ScrollView::Pages() const {
