@@ -72,6 +72,21 @@ children: [{ Image: { picture: field/fx/glow, additive: true } }, { Text: "+25" 
     EXPECT_EQ(list.Quads()[1][0].color, (std::array<std::uint8_t, 4>{255, 255, 255, 0}));
 }
 
+TEST_F(DrawTest, CardsShareBatchesUnlessTheyOverlap) {
+    Object& canvas = Build("Canvas:");
+    const auto addCard = [&](float x) {
+        Build("{ size: 100, Image: kit/white, Text: Hi, children: [{ size: 50, Image: {} }] }", &canvas)
+            .position.x = x;
+        Draw();
+    };
+    for (const float x : {0.f, 200.f, 400.f}) addCard(x);
+    ASSERT_EQ(list.Batches().size(), 3U);
+    EXPECT_EQ(list.Batches()[2].firstQuad, list.Quads().size() - 3);
+    EXPECT_EQ(QuadSize(list.Batches()[2].firstQuad), Vec2(50, 50));
+    addCard(410);
+    EXPECT_EQ(list.Batches().size(), 6U);
+}
+
 TEST_F(DrawTest, SlicedBordersKeepTheirSizeUntilThereIsNoRoomForThem) {
     Object& panel = Build("{ size: [300, 100], Image: kit/white }", &Build("Canvas:"));
     Draw();

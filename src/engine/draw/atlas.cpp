@@ -45,27 +45,37 @@ AtlasRegion ReadRegion(std::istream& in, const std::deque<AtlasPage>& pages) {
 
 }  // namespace
 
-Bitmap AtlasPage::Load() const {
+void AtlasPage::Read(const std::function<void(const Bitmap& band, int top)>& take) const {
     std::string packed(bytes, '\0');
     std::ifstream(file, std::ios::binary).seekg(offset).read(packed.data(), bytes);
-    Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height)};
-    const size_t size = bitmap.pixels.size() * sizeof(std::uint32_t);
-    if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
-        throw ContentError(file, "is missing or damaged");
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> stream(ZSTD_createDStream(),
+                                                                            ZSTD_freeDStream);
+    ZSTD_inBuffer in{packed.data(), packed.size(), 0};
+
+    constexpr int kBandHeight = 32;
+    Bitmap band{width};
+    for (int top = 0; top < height; top += kBandHeight) {
+        band.height = std::min(kBandHeight, height - top);
+        band.pixels.resize(static_cast<size_t>(width) * band.height);
+        ZSTD_outBuffer out{band.pixels.data(), band.pixels.size() * sizeof(std::uint32_t), 0};
+        if (ZSTD_isError(ZSTD_decompressStream(stream.get(), &out, &in)) || out.pos < out.size) {
+            throw ContentError(file, "is missing or damaged");
+        }
+        take(band, top);
     }
-    return bitmap;
 }
 
 Bitmap AtlasRegion::Load() const {
-    const Bitmap whole = page->Load();
-    const Vec2 corner = (toPage * Vec2{ink.min.x, ink.max.y}) * Vec2{whole.width, whole.height};
+    const Vec2 corner = (toPage * Vec2{ink.min.x, ink.max.y}) * Vec2{page->width, page->height};
+    const int left = RoundToInt(corner.x), top = RoundToInt(corner.y);
     const Vec2 size = ink.Size() * texelsPerPixel;
     Bitmap part{RoundToInt(size.x), RoundToInt(size.y)};
-    for (std::ptrdiff_t y = 0; y < part.height; ++y) {
-        const auto row =
-            whole.pixels.begin() + (RoundToInt(corner.y) + y) * whole.width + RoundToInt(corner.x);
-        part.pixels.insert(part.pixels.end(), row, row + part.width);
-    }
+    page->Read([&](const Bitmap& band, int bandTop) {
+        for (int y = std::max(top, bandTop); y < std::min(top + part.height, bandTop + band.height); ++y) {
+            const auto row = band.pixels.begin() + std::ptrdiff_t{y - bandTop} * band.width + left;
+            part.pixels.insert(part.pixels.end(), row, row + part.width);
+        }
+    });
     return part;
 }
 

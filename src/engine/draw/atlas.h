@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/draw/picture.h"
@@ -24,7 +25,9 @@ struct Bitmap {
 
 /// The pixels of one texture, which stay on disk until they are drawn.
 struct AtlasPage {
-    Bitmap Load() const;
+    /// Unpacks it from the top down, in bands whose height is a multiple of 4. Fresh memory for a whole
+    /// page would cost more than the unpacking does.
+    void Read(const std::function<void(const Bitmap& band, int top)>& take) const;
 
     std::string file;
     int width = 0;

@@ -56,17 +56,15 @@ public:
         Material material;
         size_t firstQuad = 0;
         size_t quadCount = 0;
+        Rect bounds{};
     };
 
     /// Starts a frame for a screen of this many pixels.
     void Reset(Vec2 size);
 
-    void Add(const Material& material, const Quad& quad) {
-        if (batches.empty() || batches.back().material != material)
-            batches.push_back({material, quads.size()});
-        ++batches.back().quadCount;
-        quads.push_back(quad);
-    }
+    /// The quad joins a recent batch of its material if it touches nothing that was added since. So a row
+    /// of cards, each a frame, an icon and a label, takes three batches and not three for each card.
+    void Add(const Material& material, const Quad& quad);
 
     /// Puts the quad off until AddDeferred, so that it does not part the batch that is being built.
     void Defer(const Material& material, const Quad& quad) { deferred.emplace_back(material, quad); }
@@ -80,6 +78,8 @@ public:
     GlyphPage glyphs;
 
 private:
+    std::vector<Batch>::iterator BatchFor(const Material& material, const Rect& bounds);
+
     Vec2 screenSize{};
     std::vector<Batch> batches;
     std::vector<Quad> quads;

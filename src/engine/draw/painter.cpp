@@ -63,6 +63,12 @@ float NextStockSize(float size) {
     return std::exp2(std::ceil(std::log2(std::max(size, kLeast)) * kStepsPerDoubling) / kStepsPerDoubling);
 }
 
+/// Turns text back about its middle when its object has been turned round.
+Affine Readable(const Affine& toScreen, const Rect& bounds) {
+    const bool mirrored = toScreen.x.x * toScreen.y.y < toScreen.x.y * toScreen.y.x;
+    return mirrored ? toScreen * Affine::From({2 * bounds.Centre().x, 0}, 0, {-1, 1}) : toScreen;
+}
+
 float RoundTo(float value, float step) {
     return std::round(value / step) * step;
 }
@@ -153,7 +159,7 @@ void Painter::Fill(const Rect& rect, Color color) {
 }
 
 void Painter::Write(const TextLayout& text, Color color, float outline, Color outlineColor) {
-    const Affine toScreen = PixelsToScreen();
+    const Affine toScreen = Readable(PixelsToScreen(), text.bounds);
     const Rect reach{text.bounds.min - text.size / 2, text.bounds.max + text.size / 2};
     if (color.a <= 0 || text.size <= 0 || clip.Intersection(toScreen.Bounds(reach)).IsEmpty()) return;
 

@@ -42,11 +42,20 @@ void MakeGrey(Bitmap& bitmap) {
     }
 }
 
-Bitmap LoadArt(const TextureKey& key) {
-    Bitmap bitmap = key.page->Load();
-    for (int i = 0; i < key.halvings; ++i) bitmap = Halved(bitmap);
-    if (key.kind == TextureKey::Kind::GreyArt) MakeGrey(bitmap);
-    return bitmap;
+void Upload(SDL_Texture* texture, const Bitmap& rows, int top) {
+    const SDL_Rect area{0, top, rows.width, rows.height};
+    SDL_UpdateTexture(texture, &area, rows.pixels.data(), rows.width * 4);
+}
+
+void UploadArt(SDL_Texture* texture, const TextureKey& key) {
+    key.page->Read([&](const Bitmap& band, int top) {
+        const bool grey = key.kind == TextureKey::Kind::GreyArt;
+        if (key.halvings == 0 && !grey) return Upload(texture, band, top);
+        Bitmap rows = key.halvings > 0 ? Halved(band) : band;
+        for (int done = 1; done < key.halvings; ++done) rows = Halved(rows);
+        if (grey) MakeGrey(rows);
+        Upload(texture, rows, top >> key.halvings);
+    });
 }
 
 /// SDL counts rows from the top.
@@ -117,20 +126,18 @@ SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
     if (key.kind == TextureKey::Kind::Glyphs) {
         return textures.emplace(key, MakeTexture(GlyphPage::kSize, GlyphPage::kSize)).first->second.get();
     }
-    const Bitmap bitmap = LoadArt(key);
-    Texture texture = MakeTexture(bitmap.width, bitmap.height);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    Texture texture = MakeTexture(key.page->width >> key.halvings, key.page->height >> key.halvings);
+    UploadArt(texture.get(), key);
     return textures.emplace(key, std::move(texture)).first->second.get();
 }
 
 void Renderer::UploadGlyphs(GlyphPage& glyphs) {
     const GlyphPage::Band band = glyphs.TakeChanges();
     if (band.coverage.empty()) return;
-    std::vector<std::uint32_t> white(band.coverage.size());
-    std::ranges::transform(band.coverage, white.begin(),
-                           [](std::uint32_t alpha) { return alpha * 0x01010101; });
-    const SDL_Rect rows{0, band.top, GlyphPage::kSize, static_cast<int>(white.size() / GlyphPage::kSize)};
-    SDL_UpdateTexture(TextureFor({TextureKey::Kind::Glyphs}), &rows, white.data(), GlyphPage::kSize * 4);
+    Bitmap white{GlyphPage::kSize, static_cast<int>(band.coverage.size() / GlyphPage::kSize)};
+    white.pixels.assign(band.coverage.begin(), band.coverage.end());
+    for (std::uint32_t& pixel : white.pixels) pixel *= 0x01010101;
+    Upload(TextureFor({TextureKey::Kind::Glyphs}), white, band.top);
 }
 
 void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {

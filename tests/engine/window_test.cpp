@@ -1,0 +1,68 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/input.h"
+#include "engine/draw/painter.h"
+#include "support/world_test.h"
+
+namespace tusk {
+namespace {
+
+class Disabled final : public Component {
+    void Restyle(Painter& painter) const override { painter.grey = true; }
+};
+
+class TopHalfOnly final : public Component {
+    void Restyle(Painter& painter) const override { painter.ClipTo({{-999, 0}, {999, 999}}); }
+};
+
+class WindowTest : public WorldTest {
+protected:
+    WindowTest() { window.PumpEvents(world); }
+
+    /// A tenth of the canvas.
+    Window window{{.size = {192, 108}, .headless = true}};
+};
+
+TEST_F(WindowTest, PixelsAreBlendedAddedGreyedAndClipped) {
+    Build(R"(Camera: { background: "#000080" })");
+    Object& canvas = Build("Canvas:");
+    Build(R"({ at: [-600, 0], size: 200, Image: { picture: kit/white, color: "#ff000080" } })", &canvas);
+    Build(R"({ at: [-300, 0], size: 200, Image: { picture: kit/white, color: "#ff0000", additive: true } })",
+          &canvas);
+    Build("{ size: 200, Image: kit/button/green }", &canvas).Add<Disabled>();
+    Build("{ at: [300, 0], size: 200, Image: {} }", &canvas).Add<TopHalfOnly>();
+
+    const Bitmap shot = window.Capture(world);
+    const auto at = [&shot](int x, int y) {
+        return shot.pixels.at((54 - y) * shot.width + 96 + x) & 0xffffff;
+    };
+    EXPECT_EQ(at(-60, 0), 0x800040U);
+    EXPECT_EQ(at(-30, 0), 0xff0080U);
+    EXPECT_EQ(at(0, 0), (at(0, 0) & 0xff) * 0x010101);
+    EXPECT_EQ(at(30, 5), 0xffffffU);
+    EXPECT_EQ(at(30, -5), 0x000080U);
+    EXPECT_THROW(window.SaveShot(world, TempFolder().path + "/missing/shot.png"), std::runtime_error);
+}
+
+TEST_F(WindowTest, ClicksCountFromTheBottomLeftAndClosingIsReported) {
+    SDL_Event event{};
+    event.button.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.x = 10;
+    event.button.y = 8;
+    SDL_PushEvent(&event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+
+    EXPECT_THAT(window.PumpEvents(world), testing::ElementsAre(WindowNotice::Closed));
+    RunFrames(1);
+    EXPECT_TRUE(Use<Input>().WasPointerPressed());
+    EXPECT_EQ(Use<Input>().PointerPosition(), Vec2(10, 100));
+}
+
+}  // namespace
+}  // namespace tusk
