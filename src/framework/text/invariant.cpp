@@ -1,0 +1,74 @@
+#include "framework/text/invariant.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+
+namespace tusk::framework {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& letter : lowered) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return lowered;
+}
+
+std::string Replaced(std::string_view text, std::string_view what, std::string_view with) {
+    std::string result;
+    for (size_t at = 0; !what.empty() && (at = text.find(what)) != std::string_view::npos;) {
+        result.append(text.substr(0, at)).append(with);
+        text.remove_prefix(at + what.size());
+    }
+    return result.append(text);
+}
+
+std::string ToInvariant(int value) {
+    return std::to_string(value);
+}
+
+std::string ToInvariant(std::int64_t value) {
+    return std::to_string(value);
+}
+
+std::string ToInvariant(float value) {
+    return fmt::format("{}", value);
+}
+
+std::string ToInvariant(bool value) {
+    return value ? "True" : "False";
+}
+
+template <class T>
+std::optional<T> ParseInvariant(std::string_view text) {
+    text = Trimmed(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+
+    T value{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+template std::optional<int> ParseInvariant(std::string_view);
+template std::optional<std::int64_t> ParseInvariant(std::string_view);
+template std::optional<float> ParseInvariant(std::string_view);
+template std::optional<double> ParseInvariant(std::string_view);
+
+template <>
+std::optional<bool> ParseInvariant<bool>(std::string_view text) {
+    const std::string word = Lowered(Trimmed(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
+}  // namespace tusk::framework
