@@ -12,7 +12,7 @@ namespace tusk {
 namespace {
 
 constexpr int kFrames = 10;
-constexpr Vec2 kCell{250, 300};
+constexpr Vec2 kCell{250, 260};
 constexpr float kCaptionHeight = 30;
 
 /// A row of cells on a field whose unit is one pixel.
@@ -26,30 +26,41 @@ public:
         camera.background = Color::FromHex(0xc9bd93ff);
     }
 
-    /// Puts a figure at rest in the next cell.
+    /// Adds a figure at rest, for the next cell.
     SkeletonAnimation& Add(const std::string& caption, const std::string& variant = {}) {
-        const float x = (static_cast<float>(filled++) + 0.5f - kFrames / 2.f) * kCell.x;
         Object& label = world.CreateObject("caption");
-        label.position = {x, (kCaptionHeight - kCell.y) / 2};
+        label.position = {CellX(figures.size()), (kCaptionHeight - kCell.y) / 2};
         Text& text = label.Add<Text>();
         text.text = caption;
         text.size = 22;
 
-        // Bounds hold the farthest puff of dust, so neighbours may overlap a little.
-        const Vec2 fit = Vec2{kCell.x * 1.7f, kCell.y} / skeleton.bounds.Size();
-        Object& object = world.CreateObject("figure");
-        object.scale = Vec2(std::min(fit.x, fit.y));
-        object.position = Vec2{x, kCaptionHeight / 2} - skeleton.bounds.Centre() * object.scale;
-        SkeletonAnimation& figure = object.Add<SkeletonAnimation>();
+        SkeletonAnimation& figure = world.CreateObject("figure").Add<SkeletonAnimation>();
         figure.SetSkeleton(skeleton, variant);
+        figures.push_back(&figure);
         return figure;
+    }
+
+    /// Puts the posed figures in their cells at one scale. Few poses are as wide as all of them
+    /// together, so the cells overlap.
+    void Arrange() {
+        Rect bounds{{-1, -1}, {1, 1}};
+        for (const SkeletonAnimation* figure : figures)
+            bounds = figure->CurrentPose().Bounds(skeleton, bounds);
+        const Vec2 fit = Vec2{kCell.x * 1.5f, kCell.y - kCaptionHeight} / bounds.Size();
+        for (size_t cell = 0; cell < figures.size(); ++cell) {
+            Object& object = figures[cell]->GetObject();
+            object.scale = Vec2(std::min(fit.x, fit.y));
+            object.position = Vec2{CellX(cell), kCaptionHeight / 2} - bounds.Centre() * object.scale;
+        }
     }
 
     World world;
     const Skeleton& skeleton;
 
 private:
-    int filled = 0;
+    static float CellX(size_t cell) { return (static_cast<float>(cell) + 0.5f - kFrames / 2.f) * kCell.x; }
+
+    std::vector<SkeletonAnimation*> figures;
 };
 
 struct Frame {
@@ -107,7 +118,9 @@ void WriteClipStrips(Content& content, const std::filesystem::path& folder,
          names.empty() ? AllSkeletons(content) : std::vector(names.begin(), names.end())) {
         const auto write = [&](const std::string& file, auto&& show) {
             Strip strip(content, name);
+            window.PumpEvents(strip.world);
             show(strip);
+            strip.Arrange();
             window.SaveShot(strip.world, folder / name / (file + ".png"));
         };
         const Skeleton& skeleton = LoadSkeleton(content, name);

@@ -85,4 +85,13 @@ void Pose::Place(const Skeleton& skeleton, std::optional<SkinMask> worn) {
     }
 }
 
+Rect Pose::Bounds(const Skeleton& skeleton, Rect others) const {
+    VisitSeen(skeleton, [&](size_t picture, const Affine& place, Color, Blend) {
+        const Rect frame = place.Bounds(skeleton.pictures[picture].Frame());
+        others = {{std::min(others.min.x, frame.min.x), std::min(others.min.y, frame.min.y)},
+                  {std::max(others.max.x, frame.max.x), std::max(others.max.y, frame.max.y)}};
+    });
+    return others;
+}
+
 }  // namespace tusk

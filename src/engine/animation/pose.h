@@ -31,6 +31,9 @@ public:
         }
     }
 
+    /// `others`, grown to hold every picture that is seen.
+    Rect Bounds(const Skeleton& skeleton, Rect others = {}) const;
+
     /// From a bone's pixels to the skeleton's. Not kept up for an unseen picture that nothing hangs from.
     const Affine& PlaceOf(size_t bone) const { return placed[bone].place; }
 

@@ -16,21 +16,15 @@ Rect MeasureBounds(const Skeleton& skeleton) {
 
     Rect bounds;
     Pose pose;
-    const auto include = [&] {
+    const auto include = [&](ClipMoment moment) {
+        pose.Set(skeleton, moment);
         pose.Place(skeleton, std::nullopt);
-        pose.VisitSeen(skeleton, [&](size_t picture, const Affine& place, Color, Blend) {
-            const Rect frame = place.Bounds(skeleton.pictures[picture].Frame());
-            bounds = {{std::min(bounds.min.x, frame.min.x), std::min(bounds.min.y, frame.min.y)},
-                      {std::max(bounds.max.x, frame.max.x), std::max(bounds.max.y, frame.max.y)}};
-        });
+        bounds = pose.Bounds(skeleton, bounds);
     };
-    pose.Set(skeleton, {});
-    include();
+    include({});
     for (const Clip& clip : skeleton.clips) {
-        for (int sample = 0; sample <= kSamples; ++sample) {
-            pose.Set(skeleton, {&clip, static_cast<float>(sample) / kSamples});
-            include();
-        }
+        for (int sample = 0; sample <= kSamples; ++sample)
+            include({&clip, static_cast<float>(sample) / kSamples});
     }
     return {bounds.min - kMargin, bounds.max + kMargin};
 }
