@@ -12,6 +12,9 @@ namespace {
 constexpr Vec2 kLeastCanvas{1920, 1080};
 constexpr float kJoltsPerSecond = 14;
 
+/// Backdrops run on sideways, but have little to spare above and below.
+constexpr Vec2 kShakeReach{1, 0.5f};
+
 /// The components of one type that have been switched on, so that finding them takes no search.
 template <class T>
 struct Roster {
@@ -116,7 +119,7 @@ Vec2 Camera::ShakeOffset() const {
     float angle = random.Float(0, 360);
     for (int jolt = 0; jolt < static_cast<int>(jolts); ++jolt) angle += random.Float(-50, 50);
     const float left = 1 - elapsed / shakeSeconds;
-    return Direction(angle) * (std::sin(jolts * kPi) * shakeStrength * left * left);
+    return Direction(angle) * kShakeReach * (std::sin(jolts * kPi) * shakeStrength * left * left);
 }
 
 void SortingGroup::Describe(Fields& fields) {

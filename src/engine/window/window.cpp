@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
@@ -25,6 +27,14 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     return window;
 }
 
+/// OpenGL drivers keep some memory in their globals for good. If they were unloaded with the window, a
+/// leak checker would take that memory for lost.
+void KeepDriversLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 /// It borrows the bitmap's pixels.
 auto AsSurface(Bitmap& bitmap, Uint32 format) {
     return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
@@ -46,7 +56,7 @@ Window::Video::Video(bool headless) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Left to itself, SDL would settle for a window that nobody can see.
-    if (!headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    if (!headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     CheckSdl(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "find a display");
@@ -59,7 +69,9 @@ Window::Video::~Video() {
 Window::Window(const Options& options)
     : video(options.headless),
       window(OpenWindow(options), SDL_DestroyWindow),
-      renderer(*window, !options.headless) {}
+      renderer(*window, !options.headless) {
+    KeepDriversLoaded();
+}
 
 void Window::SetIcon(Picture icon) {
     if (!icon) return;
