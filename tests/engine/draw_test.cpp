@@ -61,7 +61,7 @@ TEST_F(DrawTest, GlowsAndLabelsDoNotPartTheBatchOfACrowd) {
     Build("Camera:");
     for (int i = 0; i < 50; ++i) {
         Build(R"(
-Image: field/shadow
+Image: field/fx/dot
 children: [{ Image: { picture: field/fx/glow, additive: true } }, { Text: "+25" }]
 )")
             .position.y = static_cast<float>(i) / 10;
