@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 Project ReadProject(const Data& data) {
-    data.AllowOnly({"screens", "layers", "contacts"});
+    data.AllowOnly({"icon", "screens", "layers", "contacts"});
     Project project;
     project.screens = Read<std::vector<std::string>>(data["screens"]);
     for (const auto& [name, index] : data["layers"].Entries()) {

@@ -89,12 +89,12 @@ void Fields::CollectRefs(std::vector<Handle*>& refs) const {
     for (const Field& field : fields) field.kind->collectRefs(field.value, refs);
 }
 
-std::optional<std::vector<Handle*>> Fields::RefsOf(std::string_view name) const {
+std::optional<Fields::FieldRefs> Fields::RefsOf(std::string_view name) const {
     const auto field = std::ranges::find(fields, name, &Field::name);
     if (field == fields.end()) return std::nullopt;
-    std::vector<Handle*> refs;
-    field->kind->collectRefs(field->value, refs);
-    return refs;
+    FieldRefs found{{}, field->isList};
+    field->kind->collectRefs(field->value, found.refs);
+    return found;
 }
 
 namespace field_detail {

@@ -75,8 +75,13 @@ public:
 
     void CollectRefs(std::vector<Handle*>& refs) const;
 
+    struct FieldRefs {
+        std::vector<Handle*> refs;
+        bool isList;
+    };
+
     /// The references in one field, or nothing when there is no such field.
-    std::optional<std::vector<Handle*>> RefsOf(std::string_view name) const;
+    std::optional<FieldRefs> RefsOf(std::string_view name) const;
 
 private:
     struct Kind {
@@ -91,6 +96,7 @@ private:
         void* value;
         const Kind* kind;
         bool required;
+        bool isList;
         bool bindsByName = true;
     };
 
@@ -108,8 +114,13 @@ private:
         }};
 
     template <class T>
+    static constexpr bool kIsList = requires(T list) {
+        list.begin();
+    };
+
+    template <class T>
     Fields& Add(std::string_view name, T& value, bool required) {
-        fields.push_back({name, &value, &kKind<T>, required});
+        fields.push_back({name, &value, &kKind<T>, required, kIsList<T>});
         return *this;
     }
 

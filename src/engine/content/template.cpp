@@ -13,6 +13,7 @@ namespace {
 /// The world's built templates. Each hangs from a switched-off holder of its own, outside any screen.
 struct Originals {
     std::unordered_map<std::string, Ref<Object>> byPath;
+    std::vector<Template> named;  ///< And perhaps not built yet.
 };
 
 struct NamedAnchor {
@@ -181,7 +182,8 @@ void ReadValue(const Data& data, Template& value) {
     if (!GetContent().HasDocument("templates/" + value.Path())) {
         data.Fail(fmt::format("no template named \"{}\"", value.Path()));
     }
-    GetContent().MarkUsed("templates/" + value.Path());
+    Originals& originals = Use<Originals>();
+    if (originals.byPath.try_emplace(value.Path()).second) originals.named.push_back(value);
 }
 
 Object& InstantiateInactive(const Object& original, Object* parent) {
@@ -217,8 +219,12 @@ void BuildScene(const Data& descriptions) {
     while (holder.ChildCount() > 0) holder.Child(0).SetParent(nullptr);
 }
 
-void CheckScene(const Data& descriptions) {
-    Builder::BuildDormant(ExpandObjects(descriptions, GetContent()).Items()).Destroy();
+void BuildNamedTemplates() {
+    std::vector<Template>& named = Use<Originals>().named;
+    while (!named.empty()) {
+        for (const Template& waiting : std::exchange(named, {}))
+            Guarded(nullptr, [&] { waiting.Original(); });
+    }
 }
 
 }  // namespace tusk

@@ -42,7 +42,8 @@ Object& InstantiateInactive(const Object& original, Object* parent = nullptr);
 Object& BuildObject(const Data& description, Object* parent = nullptr);
 void BuildScene(const Data& descriptions);
 
-/// Builds a scene without bringing it to life, only to find its mistakes.
-void CheckScene(const Data& descriptions);
+/// Builds every template that a field has named in this world, and those that they name in turn. That
+/// finds their mistakes now, and spares a pause when one is first copied.
+void BuildNamedTemplates();
 
 }  // namespace tusk

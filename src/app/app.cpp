@@ -1,0 +1,23 @@
+#include "app/app.h"
+
+#include "engine/core/input.h"
+#include "platform/local_services.h"
+#include "platform/preferences.h"
+
+namespace tusk {
+
+App::App(Content& content, std::shared_ptr<Preferences> save, const AppSettings& settings)
+    : world(content, settings.seed) {
+    world.Provide(std::move(save));
+    ProvideLocalServices(settings.saveFolder, settings.simulated ? Timing::Simulated : Timing::Real);
+    world.Get<Display>().size = settings.size;
+    world.Get<Input>().devMode = settings.dev;
+    world.LoadScreen(0);
+}
+
+void App::Quit() {
+    world.NotifyPause(true);
+    world.NotifyQuit();
+}
+
+}  // namespace tusk

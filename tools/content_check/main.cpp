@@ -1,0 +1,57 @@
+/// content-check: loads everything under content/, and names each mistake and whatever nothing uses.
+#include <fmt/core.h>
+
+#include "app/command_line.h"
+#include "engine/content/content.h"
+#include "engine/content/locate.h"
+#include "engine/content/template.h"
+#include "engine/core/log.h"
+#include "engine/draw/picture.h"
+#include "playtest/driver.h"
+
+namespace tusk {
+namespace {
+
+void Check(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
+}
+
+/// Opens every screen for real, which also reads the tables that their code asks for.
+void CheckScreens(Driver& driver) {
+    World& world = driver.Game();
+    Check([&] { Read<Picture>(world.content.Document("project")["icon"]); });
+    for (const std::string& screen : world.content.GetProject().screens) {
+        world.LoadScreen(screen);
+        driver.Wait(0.1f);
+    }
+}
+
+void ReportUnused(const Content& content) {
+    std::vector<std::string> assets = content.List("", ".yaml");
+    for (std::string& sound : content.List("audio", ".ogg")) assets.push_back(std::move(sound));
+    for (const Picture picture : Picture::All()) assets.push_back(fmt::format("art/{}", picture.Name()));
+    for (const std::string& asset : assets) {
+        if (!content.IsUsed(asset)) LogError("content/{}: nothing uses it", asset);
+    }
+}
+
+int CheckContent() {
+    const std::unique_ptr<Content> content = OpenShippedContent();
+    Driver driver(*content);
+    CheckScreens(driver);
+    Check(BuildNamedTemplates);
+    ReportUnused(*content);
+    fmt::print("{} mistakes in the content\n", LoggedErrorCount());
+    return LoggedErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace tusk
+
+int main(int argc, char** argv) {
+    return tusk::CommandLine("Checks the content of Tusk & Tower.").Run(argc, argv, tusk::CheckContent);
+}

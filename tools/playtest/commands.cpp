@@ -1,0 +1,252 @@
+#include "playtest/commands.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/ui/pointer.h"
+#include "platform/preferences.h"
+#include "playtest/driver.h"
+
+namespace tusk {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The words of a command, taken from the front.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest(line.substr(0, line.find_last_not_of(" \t\r") + 1)) {
+        SkipBlanks();
+    }
+
+    bool StartsWithNumber() const { return !rest.empty() && (std::isdigit(rest[0]) || rest[0] == '-'); }
+
+    std::string Next() { return Take(rest.find_first_of(" \t")); }
+    std::string Remainder() { return Take(rest.size()); }
+
+    float Number() {
+        const std::string word = Next();
+        float number = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc{} || *end != '\0' || !(std::abs(number) <= kLargestNumber)) {
+            throw PlayError(fmt::format("expected a number, not \"{}\"", word));
+        }
+        return number;
+    }
+
+    Vec2 Pair() {
+        const float x = Number();
+        return {x, Number()};
+    }
+
+    /// Called before a command acts, so that one with words left over does nothing.
+    void End() const {
+        if (!rest.empty()) throw PlayError(fmt::format("unexpected \"{}\"", rest));
+    }
+
+    std::string Last() {
+        std::string word = Next();
+        End();
+        return word;
+    }
+
+private:
+    static constexpr float kLargestNumber = 1e7f;
+
+    std::string Take(size_t length) {
+        if (rest.empty()) throw PlayError("an argument is missing");
+        std::string taken(rest.substr(0, length));
+        rest.remove_prefix(taken.size());
+        SkipBlanks();
+        return taken;
+    }
+
+    void SkipBlanks() { rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t"))); }
+
+    std::string_view rest;
+};
+
+// Scripts count pixels from the top left, as pictures do, and the game from the bottom left.
+
+Json ToJson(const Rect& rect) {
+    const float top = Use<Display>().size.y - rect.max.y;
+    return {RoundToInt(rect.min.x), RoundToInt(top), RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)};
+}
+
+Vec2 ReadPoint(Driver& driver, Words& words) {
+    if (!words.StartsWithNumber()) return driver.Reach(driver.Find(words.Next()));
+    const Vec2 point = words.Pair();
+    return {point.x, driver.Game().Get<Display>().size.y - point.y};
+}
+
+/// Booleans are saved as 1 and 0, and lists and records as their JSON text.
+Preferences::Value ToSaved(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
+    if (json.is_number_float()) return json.get<float>();
+    if (json.is_string()) return json.get<std::string>();
+    if (!json.is_number()) return json.dump();
+    if (json.get<double>() < INT_MIN || json.get<double>() > INT_MAX)
+        throw PlayError("too large for an integer");
+    return json.get<int>();
+}
+
+Json ToJson(const Preferences::Value* value) {
+    return value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+}
+
+void Set(Driver& driver, Words& words, Json&) {
+    const std::string key = words.Next();
+    const Json value = Json::parse(words.Remainder());
+    value.is_null() ? driver.Save().Delete(key) : driver.Save().Set(key, ToSaved(value));
+    if (!driver.Save().IsSaved()) throw PlayError("the save could not be written");
+}
+
+void Expect(Driver& driver, Words& words, Json&) {
+    const std::string key = words.Next();
+    const Json wanted = Json::parse(words.Remainder());
+    Json found = ToJson(driver.Save().Find(key));
+    if (wanted.is_structured() && found.is_string())
+        found = Json::parse(found.get<std::string>(), nullptr, false);
+    const auto asSaved = [](const Json& json) {
+        if (json.is_null() || json.is_structured()) return json;
+        const Preferences::Value value = ToSaved(json);
+        return ToJson(&value);
+    };
+    if (found != asSaved(wanted))
+        throw PlayError(fmt::format("{} is {}, not {}", key, found.dump(), wanted.dump()));
+}
+
+void Until(Driver& driver, Words& words, Json&) {
+    const std::string kind = words.Next();
+    if (kind == "screen") return driver.UntilScreen(words.Last());
+    if (kind == "text") return driver.UntilText(words.Remainder());
+    if (kind == "ready") return driver.UntilReady(words.Last());
+    throw PlayError("until takes screen, text or ready");
+}
+
+void Look(Driver& driver, Words& words, Json& answer) {
+    Object& object = driver.Find(words.Last());
+    answer["visible"] = IsVisible(object);
+    answer["interactable"] = IsInteractable(object);
+    answer["text"] = TextOf(object);
+    answer["rect"] = ToJson(ScreenRect(object));
+}
+
+void State(Driver& driver, Words& words, Json& answer) {
+    words.End();
+    const World& world = driver.Game();
+    answer["screen"] = world.ScreenName();
+    answer["timeScale"] = world.time.scale;
+    answer["errors"] = LoggedErrorCount();
+    answer["texts"] = VisibleTexts();
+    answer["buttons"] = Json::array();
+    for (const Object* button : ReadyButtons()) answer["buttons"].push_back(ToJson(VisibleRect(*button)));
+}
+
+void SetClock(Driver& driver, Words& words, Json&) {
+    const std::optional<DateTime> now = DateTime::FromIso(words.Last());
+    if (!now) throw PlayError("expected a date and time such as 2026-03-01T12:00:00");
+    driver.SetClock(*now);
+}
+
+template <class T>
+T Choose(const std::string& word, std::initializer_list<std::pair<std::string_view, T>> choices) {
+    for (const auto& [name, value] : choices) {
+        if (name == word) return value;
+    }
+    throw PlayError(fmt::format("unexpected \"{}\"", word));
+}
+
+void ScriptAds(Driver& driver, Words& words, Json&) {
+    using enum ServiceScript::Ads;
+    driver.Services().ads =
+        Choose<ServiceScript::Ads>(words.Last(), {{"complete", Complete}, {"skip", Skip}, {"none", None}});
+}
+
+void ScriptStore(Driver& driver, Words& words, Json&) {
+    using enum ServiceScript::Purchases;
+    driver.Services().store =
+        Choose<ServiceScript::Purchases>(words.Last(), {{"accept", Accept}, {"cancel", Cancel}});
+}
+
+void Wait(Driver& driver, Words& words, Json&) {
+    const float seconds = words.Number();
+    words.End();
+    if (seconds < 0) throw PlayError("time only runs forwards");
+    driver.Wait(seconds);
+}
+
+void Drag(Driver& driver, Words& words, Json&) {
+    const Vec2 from = ReadPoint(driver, words), by = words.Pair();
+    words.End();
+    driver.Drag(from, {by.x, -by.y});
+}
+
+template <void (Driver::*action)(Vec2)>
+void AtPoint(Driver& driver, Words& words, Json&) {
+    const Vec2 point = ReadPoint(driver, words);
+    words.End();
+    (driver.*action)(point);
+}
+
+template <void (Driver::*action)(const std::string&)>
+void WithText(Driver& driver, Words& words, Json&) {
+    (driver.*action)(words.Remainder());
+}
+
+template <void (Driver::*action)()>
+void Alone(Driver& driver, Words& words, Json&) {
+    words.End();
+    (driver.*action)();
+}
+
+struct Command {
+    std::string_view name;
+    void (*run)(Driver& driver, Words& words, Json& answer);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", Wait},
+    {"tap", AtPoint<&Driver::Tap>},
+    {"press", AtPoint<&Driver::Press>},
+    {"release", Alone<&Driver::Release>},
+    {"drag", Drag},
+    {"type", WithText<&Driver::Type>},
+    {"key", WithText<&Driver::Key>},
+    {"until", Until},
+    {"look", Look},
+    {"state", State},
+    {"set", Set},
+    {"get", [](Driver& driver, Words& words,
+               Json& answer) { answer["value"] = ToJson(driver.Save().Find(words.Last())); }},
+    {"expect", Expect},
+    {"clock", SetClock},
+    {"ads", ScriptAds},
+    {"store", ScriptStore},
+    {"shot", WithText<&Driver::Shot>},
+    {"quit", Alone<&Driver::Quit>},
+    {"kill", Alone<&Driver::Kill>},
+};
+
+}  // namespace
+
+Answer RunCommand(Driver& driver, const std::string& line) {
+    Json answer{{"ok", true}};
+    try {
+        const int errorsBefore = LoggedErrorCount();
+        Words words(line);
+        const std::string name = words.Next();
+        const auto* command = std::ranges::find(kCommands, name, &Command::name);
+        if (command == std::end(kCommands)) throw PlayError(fmt::format("no command named \"{}\"", name));
+        command->run(driver, words, answer);
+        if (LoggedErrorCount() > errorsBefore) throw PlayError("the game logged an error");
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+}  // namespace tusk

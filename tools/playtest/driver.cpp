@@ -1,0 +1,171 @@
+#include "playtest/driver.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "engine/ui/scroll_view.h"
+#include "engine/window/window.h"
+#include "platform/preferences.h"
+
+namespace tusk {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int kPatienceFrames = 120 * 60;
+constexpr int kDragFrames = 12;
+/// The finger rests this long before it lifts, so that a drag is not a fling.
+constexpr float kDragRestSeconds = 0.15f;
+
+std::string MakeTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "tusk-playtest-XXXXXX";
+    if (!mkdtemp(path.data())) throw PlayError("cannot make " + path);
+    return path;
+}
+
+}  // namespace
+
+Driver::Driver(Content& content, AppSettings settings)
+    : content(content), settings(std::move(settings)), ownsSaveFolder(this->settings.saveFolder.empty()) {
+    this->settings.simulated = true;
+    if (ownsSaveFolder) this->settings.saveFolder = MakeTemporaryFolder();
+}
+
+Driver::~Driver() {
+    Kill();
+    std::error_code ignored;
+    if (ownsSaveFolder) std::filesystem::remove_all(settings.saveFolder, ignored);
+}
+
+World& Driver::Game() {
+    if (!app) Launch();
+    return app->world;
+}
+
+void Driver::Launch() {
+    Save();
+    app = std::make_unique<App>(content, save, settings);
+    Use<Calendar>().Set(clock);
+    Use<ServiceScript>() = services;
+    app->world.Step();
+}
+
+Preferences& Driver::Save() {
+    if (!save) save = std::make_shared<Preferences>(settings.saveFolder, Durability::Kill);
+    return *save;
+}
+
+void Driver::SetClock(DateTime now) {
+    clock = now;
+    if (app) Use<Calendar>().Set(now);
+}
+
+void Driver::Wait(float seconds) {
+    World& world = Game();
+    for (int frames = RoundToInt(seconds / Clock::kStep); frames > 0; --frames) world.Step();
+}
+
+void Driver::Until(const std::string& what, const std::function<bool()>& condition) {
+    World& world = Game();
+    for (int frames = 0; !condition(); ++frames) {
+        if (frames == kPatienceFrames) {
+            throw PlayError(fmt::format("waited in vain for {}, on screen {}", what, world.ScreenName()));
+        }
+        world.Step();
+    }
+}
+
+void Driver::UntilScreen(const std::string& name) {
+    Until("screen " + name, [&] { return Game().ScreenName() == name; });
+}
+
+void Driver::UntilText(const std::string& text) {
+    const auto containsIt = [&](const std::string& shown) { return shown.find(text) != shown.npos; };
+    Until("text \"" + text + "\"", [&] { return std::ranges::any_of(VisibleTexts(), containsIt); });
+}
+
+void Driver::UntilReady(const std::string& target) {
+    Until(target + " to be ready", [&] {
+        const Object* object = FindTarget(target);
+        if (!object || !object->IsActive()) return false;
+        ScrollIntoView(*object);
+        return IsReady(*object);
+    });
+}
+
+Object& Driver::Find(const std::string& target) {
+    const World& world = Game();
+    Object* object = FindTarget(target);
+    if (!object) throw PlayError(fmt::format("there is no {} on screen {}", target, world.ScreenName()));
+    return *object;
+}
+
+Vec2 Driver::Reach(const Object& object) {
+    if (!object.IsActive()) throw PlayError(object.Path() + " is hidden");
+    ScrollIntoView(object);
+    if (!IsVisible(object)) throw PlayError(object.Path() + " is hidden or off screen");
+    if (const Object* cover = CoverOf(object))
+        throw PlayError(object.Path() + " is covered by " + cover->Path());
+    return VisibleRect(object).Centre();
+}
+
+void Driver::Send(InputEvent event) {
+    World& world = Game();
+    event.position = pointer;
+    world.Get<Input>().Post(std::move(event));
+    world.Step();
+}
+
+void Driver::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void Driver::Press(Vec2 point) {
+    if (Game().Get<Input>().IsPointerHeld()) Release();
+    pointer = point;
+    Send({Kind::PointerDown});
+}
+
+void Driver::Release() {
+    Send({Kind::PointerUp});
+}
+
+void Driver::Drag(Vec2 from, Vec2 by) {
+    Press(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        pointer = from + by * (static_cast<float>(frame) / kDragFrames);
+        Send({Kind::PointerMove});
+    }
+    Wait(kDragRestSeconds);
+    Release();
+}
+
+void Driver::Type(const std::string& text) {
+    Send({.kind = Kind::Text, .text = text});
+}
+
+void Driver::Key(const std::string& name) {
+    Send({.kind = Kind::Key, .text = name});
+}
+
+void Driver::Shot(const std::string& file) {
+    World& world = Game();
+    if (!window) window.reset(new Window({.size = settings.size, .headless = true}));
+    window->SaveShot(world, file);
+}
+
+void Driver::Quit() {
+    if (app) app->Quit();
+    Kill();
+}
+
+void Driver::Kill() {
+    if (app) clock = Use<Calendar>().Now();
+    services = Services();
+    app.reset();
+    save.reset();
+}
+
+}  // namespace tusk
