@@ -1,7 +1,9 @@
 #include "foundation/music_manager.h"
 
 #include "engine/content/fields.h"
+#include "engine/draw/view.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "platform/preferences.h"
 
 namespace tusk {
@@ -50,6 +52,11 @@ void MusicManager::Describe(Fields& fields) {
 void MusicManager::OnCreate() {
     Singleton::OnCreate();
     ReloadVolume();
+}
+
+void MusicManager::OnFrame() {
+    const Object* pressed = Use<PointerRouter>().JustPressed();
+    if (pressed && pressed->Get<Button>()) PlayOneShot(MusicDB::Instance().SFX_button);
 }
 
 float MusicManager::Switch(Bus bus) {
@@ -124,6 +131,22 @@ void PlayOnAwake::Describe(Fields& fields) {
 
 void PlayOnAwake::OnEnable() {
     MusicManager::Instance().PlayOneShot(audioClip);
+}
+
+TUSK_COMPONENT(ControlDistanceSound);
+
+void ControlDistanceSound::Describe(Fields& fields) {
+    fields("audioSource", audioSource)("minDistance", minDistance)("maxDistance", maxDistance);
+}
+
+void ControlDistanceSound::OnStart() {
+    mainCamera = Camera::Main();
+}
+
+void ControlDistanceSound::OnFrame() {
+    if (!mainCamera) return;
+    const float distance = Distance(GetObject().WorldPosition(), mainCamera->GetObject().WorldPosition());
+    audioSource->volume = 1 - Clamp01((distance - minDistance) / (maxDistance - minDistance));
 }
 
 }  // namespace tusk

@@ -13,6 +13,8 @@
 
 namespace tusk {
 
+class Camera;
+
 /// The game's clips.
 class MusicDB final : public Singleton<MusicDB> {
 public:
@@ -39,6 +41,7 @@ private:
     Random random;
 };
 
+/// It also plays the click of every button, so that no screen has to.
 class MusicManager final : public Singleton<MusicManager> {
 public:
     void Describe(Fields& fields) override;
@@ -73,6 +76,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
     static float Switch(Bus bus);
     static void SetSwitch(Bus bus, float volume);
@@ -96,6 +100,21 @@ private:
     void OnEnable() override;
 
     Sound audioClip;
+};
+
+/// Fades a source with its distance from the camera: full at `minDistance`, silent at `maxDistance`.
+class ControlDistanceSound final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Ref<AudioSource> audioSource;
+    Ref<Camera> mainCamera;
+    float minDistance = 2;
+    float maxDistance = 20;
 };
 
 }  // namespace tusk

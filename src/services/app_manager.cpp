@@ -1,8 +1,11 @@
 #include "services/app_manager.h"
 
-#include "engine/content/registry.h"
+#include "engine/content/fields.h"
+#include "engine/draw/text.h"
+#include "engine/tween/tween.h"
 #include "foundation/game_save.h"
 #include "foundation/music_manager.h"
+#include "platform/preferences.h"
 #include "services/ads/ads_helper.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/game_tracking.h"
@@ -23,6 +26,21 @@ void AppManager::OnNoAdsDone(bool bought) {
     if (!bought) return;
     GameSave::NoAds = true;
     GameTracking::LogEvent("BUY_NO_ADS");
+}
+
+TUSK_COMPONENT(SaveNotice);
+
+void SaveNotice::Describe(Fields& fields) {
+    fields("notice", notice)("message", message)("seconds", seconds);
+}
+
+void SaveNotice::OnFrame() {
+    if (notice->IsActiveSelf()) return;
+    const std::optional<std::string> news = Use<Preferences>().TakeNotice();
+    if (!news) return;
+    message->text = *news;
+    notice->SetActive(true);
+    tween::Delay(this, seconds, [this] { notice->SetActive(false); });
 }
 
 TUSK_COMPONENT(DontDestroy);

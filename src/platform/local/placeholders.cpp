@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "platform/local/placeholder_screens.h"
 #include "platform/local_services.h"
 #include "platform/task.h"
 
@@ -48,6 +49,7 @@ void PlaceholderAds::Show(AdType type, const std::string& adUnitId) {
         if (watched && type == AdType::Rewarded) Report(AdEvent::RewardReceived, type, adUnitId);
         Report(AdEvent::Hidden, type, adUnitId);
     };
+    if (script == ServiceScript::Ads::Manual) return AdCard::Open(type, finish);
     EndByItself(finish, script == ServiceScript::Ads::Complete);
 }
 
@@ -59,7 +61,7 @@ void PlaceholderAds::Report(AdEvent event, AdType type, const std::string& adUni
     Use<Worker>().Post([listener = listener, event, info] { listener(event, info); });
 }
 
-void PlaceholderStore::Purchase(Owner owner, const Product& /*product*/,
+void PlaceholderStore::Purchase(Owner owner, const Product& product,
                                 std::function<void(bool bought)> onDone) {
     if (std::exchange(open, true)) {
         tween::Delay(owner, 0, [onDone] { onDone(false); });
@@ -70,6 +72,7 @@ void PlaceholderStore::Purchase(Owner owner, const Product& /*product*/,
         if (owner.IsAlive()) onDone(bought);
     };
     const ServiceScript::Purchases script = Use<ServiceScript>().store;
+    if (script == ServiceScript::Purchases::Manual) return StoreSheet::Open(product, finish);
     EndByItself(finish, script == ServiceScript::Purchases::Accept);
 }
 
