@@ -41,12 +41,12 @@ public:
     }
 
     /// Puts the posed figures in their cells at one scale. Few poses are as wide as all of them
-    /// together, so the cells overlap.
+    /// together, so the cells overlap a little.
     void Arrange() {
         Rect bounds{{-1, -1}, {1, 1}};
         for (const SkeletonAnimation* figure : figures)
             bounds = figure->CurrentPose().Bounds(skeleton, bounds);
-        const Vec2 fit = Vec2{kCell.x * 1.5f, kCell.y - kCaptionHeight} / bounds.Size();
+        const Vec2 fit = Vec2{kCell.x * 1.15f, kCell.y - kCaptionHeight} / bounds.Size();
         for (size_t cell = 0; cell < figures.size(); ++cell) {
             Object& object = figures[cell]->GetObject();
             object.scale = Vec2(std::min(fit.x, fit.y));
