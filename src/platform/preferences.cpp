@@ -36,6 +36,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
+    if (onRead) onRead(key);
     const auto found = values.find(key);
     return found == values.end() ? nullptr : &found->second;
 }

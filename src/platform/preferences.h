@@ -47,6 +47,9 @@ public:
     /// to fail. Each is handed out once.
     std::optional<std::string> TakeNotice();
 
+    /// Hears every key that is asked for, so that a tool can learn which there are.
+    std::function<void(std::string_view key)> onRead;
+
 private:
     Preferences() = default;
 

@@ -1,0 +1,7 @@
+# `cmake --install build --prefix DIR` gives a game that finds its content relative to its own program.
+set(data share/tusk-and-tower)
+install(TARGETS tusk-and-tower DESTINATION bin)
+install(DIRECTORY content DESTINATION ${data} PATTERN art EXCLUDE PATTERN scores EXCLUDE)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/baked DESTINATION ${data})
+install(FILES packaging/tusk-and-tower.desktop DESTINATION share/applications)
+install(FILES content/art/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tusk-and-tower.svg)
