@@ -99,7 +99,8 @@ TEST(SaveNoticeTest, TheNewsOfAnUnreadableSaveFollowsThePlayerHome) {
 }
 
 TEST_F(ShellTest, TheSettingsMuteMusicAndSoundAndAreRemembered) {
-    for (const auto& [bus, toggle] : {std::pair(Bus::Music, "UISetting.toggleMusic"), {Bus::Sound, "UISetting.toggleSound"}}) {
+    for (const auto& [bus, toggle] :
+         {std::pair(Bus::Music, "UISetting.toggleMusic"), {Bus::Sound, "UISetting.toggleSound"}}) {
         driver.Game();
         OpenSettings();
         driver.Tap(toggle);

@@ -19,7 +19,9 @@ protected:
     }
 
     Object& screen = Build("{ use: ui/screen }");
-    Object& button = Build("{ use: ui/green-button, ButtonLongPressListener: , ButtonDoubleClickListener: , Longclick: }", &screen);
+    Object& button =
+        Build("{ use: ui/green-button, ButtonLongPressListener: , ButtonDoubleClickListener: , Longclick: }",
+              &screen);
     int fired = 0;
     const std::function<void()> count = [this] { ++fired; };
 };
@@ -39,7 +41,8 @@ TEST_F(WidgetsTest, ALongPressFiresOnceEvenInAPauseButNotOnADisabledButton) {
 
 TEST_F(WidgetsTest, TwoQuickClicksAreADoubleAndAThirdBeginsANewPair) {
     button.Get<ButtonDoubleClickListener>()->onDoubleClick.Connect(&screen, count);
-    const std::pair<std::vector<float>, int> cases[] = {{{0, 0.3f}, 1}, {{0, 0.5f}, 0}, {{0, 0.15f, 0.1f}, 1}, {{0, 0, 0, 0}, 2}};
+    const std::pair<std::vector<float>, int> cases[] = {
+        {{0, 0.3f}, 1}, {{0, 0.5f}, 0}, {{0, 0.15f, 0.1f}, 1}, {{0, 0, 0, 0}, 2}};
     for (const auto& [pauses, doubles] : cases) {
         fired = 0;
         RunSeconds(1);

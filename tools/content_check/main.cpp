@@ -7,7 +7,11 @@
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/draw/picture.h"
+#include "platform/local/placeholder_screens.h"
 #include "playtest/driver.h"
+#include "services/dev_setting.h"
+#include "services/loading.h"
+#include "services/service_settings.h"
 
 namespace tusk {
 namespace {
@@ -30,6 +34,14 @@ void CheckScreens(Driver& driver) {
     }
 }
 
+/// What no screen asks for merely by opening.
+void CheckServices() {
+    Check(ServiceSettings::Get);
+    Check(DevSetting::Instance);
+    Check(PanelAssets::Instance);
+    Check([] { StoreSheet::Open({}, [](bool) {}); });
+}
+
 void ReportUnused(const Content& content) {
     std::vector<std::string> assets = content.List("", ".yaml");
     for (std::string& sound : content.List("audio", ".ogg")) assets.push_back(std::move(sound));
@@ -43,6 +55,7 @@ int CheckContent() {
     const std::unique_ptr<Content> content = OpenShippedContent();
     Driver driver(*content);
     CheckScreens(driver);
+    CheckServices();
     Check(BuildNamedTemplates);
     ReportUnused(*content);
     fmt::print("{} mistakes in the content\n", LoggedErrorCount());

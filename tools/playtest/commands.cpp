@@ -162,14 +162,14 @@ T Choose(const std::string& word, std::initializer_list<std::pair<std::string_vi
 
 void ScriptAds(Driver& driver, Words& words, Json&) {
     using enum ServiceScript::Ads;
-    driver.Services().ads =
-        Choose<ServiceScript::Ads>(words.Last(), {{"complete", Complete}, {"skip", Skip}, {"none", None}, {"manual", Manual}});
+    driver.Services().ads = Choose<ServiceScript::Ads>(
+        words.Last(), {{"complete", Complete}, {"skip", Skip}, {"none", None}, {"manual", Manual}});
 }
 
 void ScriptStore(Driver& driver, Words& words, Json&) {
     using enum ServiceScript::Purchases;
-    driver.Services().store =
-        Choose<ServiceScript::Purchases>(words.Last(), {{"accept", Accept}, {"cancel", Cancel}, {"manual", Manual}});
+    driver.Services().store = Choose<ServiceScript::Purchases>(
+        words.Last(), {{"accept", Accept}, {"cancel", Cancel}, {"manual", Manual}});
 }
 
 void Wait(Driver& driver, Words& words, Json&) {
