@@ -48,7 +48,10 @@ Data Substitute(const Data& data, const Data& params) {
         return data.WithItems(std::move(items));
     }
     Entries entries;
-    for (const auto& [key, value] : data.Entries()) entries.push_back({key, Substitute(value, params)});
+    for (const auto& [key, value] : data.Entries()) {
+        entries.push_back(
+            {SubstituteScalar(data.WithText(key), params).AsString(), Substitute(value, params)});
+    }
     return data.WithEntries(std::move(entries));
 }
 
