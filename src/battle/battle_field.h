@@ -1,0 +1,63 @@
+/// The place where a battle is fought, templates/battle/field, which both battle screens hold.
+#pragma once
+
+#include "engine/content/template.h"
+#include "engine/ui/pointer.h"
+
+namespace tusk {
+
+class HomeBase;
+
+/// Names the field's landmarks for the GameManager, and hangs the level's backdrop behind them.
+class BattleField final : public Component {
+public:
+    /// The backdrops that one is drawn from, up to a level.
+    struct Region {
+        void Describe(Fields& fields);
+
+        int lastLevel = 0;
+        std::vector<Template> backdrops;
+    };
+
+    void Describe(Fields& fields) override;
+
+    Ref<HomeBase> statue, statueEnemy;
+    Ref<Object> TranFormTarget, TranFormTargetEnemy;       ///< The formation pivots.
+    std::vector<Ref<Object>> Goldcreate, GoldEnemyCreate;  ///< Where the mines open, nearest first.
+    Ref<Object> tranFormRainArrow;                         ///< Where the rain of arrows falls.
+    Template goldMap, textHpInGame;
+    std::vector<Region> regions;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
+/// Lets the player look along the field by dragging it. It covers the screen, behind the interface.
+class FieldDrag final : public PointerTarget {
+public:
+    void Describe(Fields& fields) override;
+    bool IsInteractable() const override { return false; }
+
+    /// Has the camera glide there, as far as the field allows.
+    void LookAt(float x);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    bool TakesDrag(Vec2 /*direction*/) const override { return true; }
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
+    bool TakesWheel() const override { return true; }
+    void OnWheel(const PointerEvent& event) override;
+
+    Ref<Object> cameraTarget;
+    float edge = 0;  ///< The view never shows anything farther from the middle.
+
+    bool isDragged = false;
+    float lastX = 0;
+    float glide = 0;  ///< Units a frame.
+};
+
+}  // namespace tusk
