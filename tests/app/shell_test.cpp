@@ -8,6 +8,7 @@
 #include "engine/draw/text.h"
 #include "engine/ui/bar.h"
 #include "engine/ui/button.h"
+#include "platform/preferences.h"
 #include "platform/store.h"
 #include "playtest/driver.h"
 #include "services/ads/ads_helper.h"
