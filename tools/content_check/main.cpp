@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/core/log.h"
 #include "engine/draw/picture.h"
+#include "figures.h"
 #include "platform/local/placeholder_screens.h"
 #include "playtest/driver.h"
 #include "services/dev_setting.h"
@@ -57,6 +58,7 @@ int CheckContent() {
     CheckScreens(driver);
     CheckServices();
     Check(BuildNamedTemplates);
+    Check([&] { CheckFigures(*content); });
     ReportUnused(*content);
     fmt::print("{} mistakes in the content\n", LoggedErrorCount());
     return LoggedErrorCount() == 0 ? 0 : 1;

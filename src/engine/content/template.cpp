@@ -227,4 +227,10 @@ void BuildNamedTemplates() {
     }
 }
 
+std::vector<Template> KnownTemplates() {
+    std::vector<Template> known;
+    for (const auto& [path, original] : Use<Originals>().byPath) known.emplace_back(path);
+    return known;
+}
+
 }  // namespace tusk

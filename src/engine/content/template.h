@@ -46,4 +46,7 @@ void BuildScene(const Data& descriptions);
 /// finds their mistakes now, and spares a pause when one is first copied.
 void BuildNamedTemplates();
 
+/// Every template that this world has seen named or has built.
+std::vector<Template> KnownTemplates();
+
 }  // namespace tusk
