@@ -46,6 +46,7 @@ void CharacterSpine::OnAnimationEvent(Owner owner, std::string_view name, std::f
 
 void MixAndMatchSkin::Describe(Fields& fields) {
     fields("baseSkin", baseSkin)("damage1", damage1)("damage2", damage2)("skeleton", skeleton);
+    fields.IfNamed("alike", alike);
 }
 
 void MixAndMatchSkin::OnCreate() {
@@ -64,6 +65,10 @@ void MixAndMatchSkin::UpdateCombinedSkin() {
     if (std::exchange(worn, chosen) == chosen) return;
     const std::array<std::string_view, 2> skins{baseSkin, chosen == Wounds::Light ? damage1 : damage2};
     skeleton->SetSkins(std::span(skins).first(chosen == Wounds::None ? 1 : 2));
+    for (const Ref<MixAndMatchSkin>& other : alike) {
+        other->chosen = chosen;
+        other->UpdateCombinedSkin();
+    }
 }
 
 void ManualUpdate::Init(SkeletonAnimation& skeleton) {

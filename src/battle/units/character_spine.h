@@ -86,6 +86,7 @@ private:
 
     Ref<SkeletonAnimation> skeleton;
     Ref<CharacterStats> stats;
+    std::vector<Ref<MixAndMatchSkin>> alike;  ///< Figures that share its wounds, as a tower's archers do.
     Wounds chosen = Wounds::None;
     Wounds worn = Wounds::None;
 };
