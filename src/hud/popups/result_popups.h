@@ -1,0 +1,50 @@
+/// The popups that end a battle. The battle screen switches one of them on, once.
+#pragma once
+
+#include "battle/data/level_tables.h"
+#include "engine/draw/image.h"
+#include "hud/popups/reward_popup.h"
+
+namespace tusk {
+
+/// The spell that a roll from 0 to 1 picks by the row's weights. A boundary goes to the earlier one.
+SpellType DrawSpell(const LevelSpellRewardData& row, double roll);
+
+class UIWinPopup final : public RewardPopup {
+public:
+    UIWinPopup() : RewardPopup("WinLevel") {}
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OfferFirstGameReward();
+    void RandomSpellReward();
+
+    void OnCollect() override;
+    std::string NextScreen() const override;
+    void OnLeave() override;
+
+    Ref<Button> continueBtn, homeBtn;
+    Ref<Object> spellReward;
+    Ref<Image> iconSpell;
+    Ref<Text> spellNameTxt;
+    SpellType spellType = SpellType::DoubleExploitSpeed;
+};
+
+class UILosePopup final : public RewardPopup {
+public:
+    UILosePopup() : RewardPopup("LoseLevel") {}
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    std::string NextScreen() const override { return "Home"; }
+    void OnLeave() override;
+
+    Ref<Button> homeBtn, restartBtn;
+};
+
+}  // namespace tusk
