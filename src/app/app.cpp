@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "engine/core/input.h"
+#include "meta/quests/daily_quests.h"
 #include "platform/local_services.h"
 #include "platform/preferences.h"
 
@@ -12,6 +13,7 @@ App::App(Content& content, std::shared_ptr<Preferences> save, const AppSettings&
     ProvideLocalServices(settings.saveFolder, settings.simulated ? Timing::Simulated : Timing::Real);
     world.Get<Display>().size = settings.size;
     world.Get<Input>().devMode = settings.dev;
+    SaveMissionDailyQuest::Instance();  // It makes the GameManager, once the day's missions are drawn.
     world.LoadScreen(0);
 }
 

@@ -40,6 +40,9 @@ public:
     virtual void upmissionkill(ClassType type) = 0;
     virtual void upmissionCreate(ClassType type) = 0;
 
+    /// The day has turned, and its stamp is about to be renewed.
+    virtual void BeforeDailyReset() {}
+
 protected:
     ~QuestCounters() = default;
 };

@@ -21,6 +21,8 @@ void GameManager::CheckUpdateDailyAdsReward() {
 
     // A full allowance is what a new save starts with.
     GameSave::Atomically([] {
+        if (const GameManager* manager = Existing(); manager && manager->savedailyquest)
+            manager->savedailyquest->BeforeDailyReset();
         GameSave::OfflineTime.SetToNow();
         GameSave::TechAdsSelectedUpgradePerDay.Reset();
         GameSave::TechAdsRandomUpgradePerDay.Reset();

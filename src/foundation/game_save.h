@@ -134,6 +134,9 @@ inline constexpr auto CurrentDayMission = FourMissions<SavedInt>("KEY_CurrentDay
 inline constexpr auto CurrentWeekMission = FourMissions<SavedInt>("KEY_CurrentWeekMission");
 inline constexpr auto MaxDayMission = FourMissions<SavedText>("KEY_MaxDayMission");
 inline constexpr auto MaxWeekMission = FourMissions<SavedText>("KEY_MaxWeekMission");
+/// Whether its experience has been paid.
+inline constexpr auto PaidDayMission = FourMissions<SavedBool>("KEY_PaidDayMission");
+inline constexpr auto PaidWeekMission = FourMissions<SavedBool>("KEY_PaidWeekMission");
 
 // What comes round daily
 
