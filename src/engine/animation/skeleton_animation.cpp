@@ -14,12 +14,14 @@ void SkeletonAnimation::Describe(Fields& fields) {
 }
 
 void SkeletonAnimation::Draw(Painter& painter) const {
-    if (!pictures) return;
-    if (!painter.IsVisible({skeleton->bounds.min * painter.pixel, skeleton->bounds.max * painter.pixel}))
-        return;
+    if (!pictures || !painter.IsVisible(Extent(painter.pixel))) return;
     CurrentPose().VisitSeen(*skeleton, [&](size_t picture, const Affine& place, Color tint, Blend blend) {
         painter.Draw((*pictures)[picture], place, tint * color, blend);
     });
+}
+
+Rect SkeletonAnimation::Extent(float pixel) const {
+    return skeleton ? Rect{skeleton->bounds.min * pixel, skeleton->bounds.max * pixel} : Rect{};
 }
 
 const Pose& SkeletonAnimation::CurrentPose() const {

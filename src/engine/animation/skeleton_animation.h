@@ -77,6 +77,7 @@ public:
     bool manual = false;
 
 private:
+    Rect Extent(float pixel) const override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;

@@ -14,6 +14,7 @@ void DrawList::Reset(Vec2 size) {
     screenSize = size;
     background = kBlack;
     batches.clear();
+    offscreens.clear();
     quads.clear();
     deferred.clear();
 }
@@ -36,7 +37,8 @@ void DrawList::AddDeferred() {
 
 std::vector<DrawList::Batch>::iterator DrawList::BatchFor(const Material& material, const Rect& bounds) {
     constexpr std::ptrdiff_t kLookBack = 8;
-    for (auto batch = batches.end(); batch != batches.begin() && batches.end() - batch < kLookBack;) {
+    const auto first = batches.begin() + (offscreens.empty() ? 0 : offscreens.back().endBatch);
+    for (auto batch = batches.end(); batch != first && batches.end() - batch < kLookBack;) {
         if ((--batch)->material == material) return batch;
         if (batch->bounds.Overlaps(bounds)) break;
     }

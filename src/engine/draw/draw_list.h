@@ -18,13 +18,15 @@ struct AtlasPage;
 
 /// Which pixels a batch is drawn with.
 struct TextureKey {
-    enum class Kind : std::uint8_t { Plain, Glyphs, Art, GreyArt };
+    enum class Kind : std::uint8_t { Plain, Glyphs, Art, GreyArt, Camera };
 
     auto operator<=>(const TextureKey&) const = default;
 
     Kind kind = Kind::Plain;
     const AtlasPage* page = nullptr;
     int halvings = 0;  ///< How often the page is reduced, for what is drawn much smaller than it was baked.
+    std::uint64_t camera = 0;  ///< The serial of a TextureCamera.
+    int side = 0;              ///< Of its square texture.
 };
 
 /// The disabled look of a colour.
@@ -59,6 +61,12 @@ public:
         Rect bounds{};
     };
 
+    /// The batches before `endBatch`, and after the last such run, go into a texture and not on screen.
+    struct Offscreen {
+        TextureKey texture;
+        size_t endBatch = 0;
+    };
+
     /// Starts a frame for a screen of this many pixels.
     void Reset(Vec2 size);
 
@@ -70,8 +78,12 @@ public:
     void Defer(const Material& material, const Quad& quad) { deferred.emplace_back(material, quad); }
     void AddDeferred();
 
+    /// Sends all that was added since the last such call into a texture, for later quads to show.
+    void DivertInto(const TextureKey& texture) { offscreens.push_back({texture, batches.size()}); }
+
     Vec2 ScreenSize() const { return screenSize; }
     const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Offscreen>& Offscreens() const { return offscreens; }
     const std::vector<Quad>& Quads() const { return quads; }
 
     Color background = kBlack;
@@ -82,6 +94,7 @@ private:
 
     Vec2 screenSize{};
     std::vector<Batch> batches;
+    std::vector<Offscreen> offscreens;
     std::vector<Quad> quads;
     std::vector<std::pair<Material, Quad>> deferred;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/painter.h"
+#include "engine/draw/texture_camera.h"
 #include "engine/draw/view.h"
 
 namespace tusk {
@@ -29,26 +30,28 @@ bool StandsApart(const Object& object, const Painter& painter) {
                            : HasRunning<Canvas>(object);
 }
 
-void DrawTree(const Object& object, Painter painter) {
+/// With `only`, what is on any other layer is left out.
+void DrawTree(const Object& object, Painter painter, const LayerMask* only) {
     painter.tint.a *= object.opacity;
     if (painter.tint.a <= 0) return;
     painter.transform = painter.transform * object.LocalTransform();
     for (const auto step : {&Component::Restyle, &Component::Draw}) {
+        if (only && !only->Has(object.layer)) break;
         for (const auto& component : object.Components()) {
             if (component->IsRunning()) Guarded(component.get(), [&] { (*component.*step)(painter); });
         }
     }
     for (const auto& child : object.Children()) {
-        if (child->IsActive() && !StandsApart(*child, painter)) DrawTree(*child, painter);
+        if (child->IsActive() && !StandsApart(*child, painter)) DrawTree(*child, painter, only);
     }
 }
 
 /// What stands apart still moves and fades with its ancestors.
-void DrawApart(const Object& object, Painter painter) {
+void DrawApart(const Object& object, Painter painter, const LayerMask* only = nullptr) {
     if (object.Parent()) painter.transform = painter.transform * object.Parent()->WorldTransform();
     for (const Object* above = object.Parent(); above; above = above->Parent())
         painter.tint.a *= above->opacity;
-    DrawTree(object, painter);
+    DrawTree(object, painter, only);
 }
 
 /// A root or a sorting group on the field.
@@ -67,19 +70,32 @@ void CollectPieces(const Object& object, std::vector<Piece>& pieces) {
     for (const auto& child : object.Children()) CollectPieces(*child, pieces);
 }
 
-void DrawField(const World& world, const Camera& camera, DrawList& list) {
+void DrawPieces(const World& world, Painter painter, const LayerMask* only) {
     std::vector<Piece> pieces;
     for (const auto& root : world.Roots()) CollectPieces(*root, pieces);
     std::ranges::stable_sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.order, -piece.y); });
 
+    painter.pixel = Camera::ArtPixel();
+    painter.restingScale = painter.transform.x.x;
+    painter.onField = true;
+    for (const Piece& piece : pieces) DrawApart(*piece.object, painter, only);
+}
+
+void DrawField(const World& world, const Camera& camera, DrawList& list) {
     list.background = camera.background;
     Painter painter(list);
     painter.transform = camera.ToScreen();
-    painter.pixel = 1 / camera.pixelsPerUnit;
-    painter.restingScale = painter.transform.x.x;
-    painter.onField = true;
-    for (const Piece& piece : pieces) DrawApart(*piece.object, painter);
+    DrawPieces(world, painter, nullptr);
     list.AddDeferred();
+}
+
+void DrawTexture(const World& world, const TextureCamera& camera, DrawList& list) {
+    Painter painter(list);
+    painter.transform = camera.ToTexture();
+    painter.clip = {{}, Vec2(camera.Key().side)};
+    DrawPieces(world, painter, &camera.layers);
+    list.AddDeferred();
+    list.DivertInto(camera.Key());
 }
 
 void DrawCanvases(DrawList& list) {
@@ -91,6 +107,7 @@ void DrawCanvases(DrawList& list) {
 
 void DrawEverything(World& world, DrawList& list) {
     list.Reset(world.Get<Display>().size);
+    for (const TextureCamera* camera : TextureCamera::Running()) DrawTexture(world, *camera, list);
     if (const Camera* camera = Camera::Main()) DrawField(world, *camera, list);
     DrawCanvases(list);
 }

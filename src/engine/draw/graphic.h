@@ -7,7 +7,14 @@ namespace tusk {
 
 class Graphic : public Component {
 public:
+    /// The upright rectangle of the field, or of its canvas, that holds what it draws.
+    Rect WorldBounds() const;
+
     Color color;
+
+protected:
+    /// The same in its object's coordinates, where a pixel of art is this large.
+    virtual Rect Extent(float /*pixel*/) const { return GetObject().LocalRect(); }
 };
 
 }  // namespace tusk

@@ -29,15 +29,23 @@ TUSK_COMPONENT(Image);
 
 void Image::Describe(Fields& fields) {
     fields("picture", picture)("color", color)("fit", fit)("fillAmount", fillAmount)("fillFrom", fillFrom);
-    fields("borderScale", borderScale)("additive", additive);
+    fields("borderScale", borderScale)("additive", additive)("grey", grey);
 }
 
 void Image::Draw(Painter& painter) const {
-    if (fillAmount <= 0) return;
-    Rect room = GetObject().LocalRect();
-    if (room.Size() == Vec2{})
-        room = {picture.Frame().min * painter.pixel, picture.Frame().max * painter.pixel};
-    if (room.IsEmpty()) return;
+    const bool wasGrey = std::exchange(painter.grey, painter.grey || grey);
+    Paint(painter);
+    painter.grey = wasGrey;
+}
+
+Rect Image::Extent(float pixel) const {
+    const Rect room = GetObject().LocalRect();
+    return room.Size() == Vec2{} ? Rect{picture.Frame().min * pixel, picture.Frame().max * pixel} : room;
+}
+
+void Image::Paint(Painter& painter) const {
+    const Rect room = Extent(painter.pixel);
+    if (fillAmount <= 0 || room.IsEmpty()) return;
 
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
     const Rect rect = picture ? Fitted(picture.Size(), room, fit) : room;

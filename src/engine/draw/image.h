@@ -32,6 +32,13 @@ public:
     FillFrom fillFrom = FillFrom::Left;
     float borderScale = 1;
     bool additive = false;
+    bool grey = false;  ///< Greys this picture alone, and nothing else on or under its object.
+
+protected:
+    Rect Extent(float pixel) const override;
+
+private:
+    void Paint(Painter& painter) const;
 };
 
 }  // namespace tusk

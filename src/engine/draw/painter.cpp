@@ -3,6 +3,7 @@
 #include "engine/draw/atlas.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/text_layout.h"
+#include "engine/draw/texture_camera.h"
 
 namespace tusk {
 namespace {
@@ -75,10 +76,20 @@ float RoundTo(float value, float step) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list) : clip{{}, list.ScreenSize()}, list(&list) {}
+Painter::Painter(DrawList& list) : clip{{}, list.ScreenSize()}, list(&list), outerClip(clip) {}
 
 void Painter::ClipTo(const Rect& rect) {
-    clip = clip.Intersection(transform.Bounds(rect));
+    outerClip = std::exchange(clip, clip.Intersection(transform.Bounds(rect)));
+}
+
+std::vector<Rect> Painter::ClipsOutsideMask() const {
+    if (clip.IsEmpty()) return {outerClip};
+    std::vector<Rect> bands{{outerClip.min, {outerClip.max.x, clip.min.y}},
+                            {{outerClip.min.x, clip.max.y}, outerClip.max},
+                            {{outerClip.min.x, clip.min.y}, {clip.min.x, clip.max.y}},
+                            {{clip.max.x, clip.min.y}, {outerClip.max.x, clip.max.y}}};
+    std::erase_if(bands, std::mem_fn(&Rect::IsEmpty));
+    return bands;
 }
 
 bool Painter::IsVisible(const Rect& rect) const {
@@ -156,6 +167,13 @@ void Painter::Fill(const Rect& rect, Color color) {
     color = Toned(color);
     if (rect.IsEmpty() || color.a <= 0 || !IsVisible(rect)) return;
     list->Add({{}, clip, color.a >= 1}, MakeQuad(rect, transform, {}, Premultiplied(color, Blend::Normal)));
+}
+
+void Painter::Project(const TextureCamera& camera, const Rect& rect, Color color) {
+    if (rect.IsEmpty() || !camera.IsRunning() || !IsVisible(rect)) return;
+    const Affine toTexture = Mapping(rect, {{0, 1}, {1, 0}});
+    list->Add({camera.Key(), clip},
+              MakeQuad(rect, transform, toTexture, Premultiplied(color * tint, Blend::Normal)));
 }
 
 void Painter::Write(const TextLayout& text, Color color, float outline, Color outlineColor) {

@@ -6,6 +6,7 @@
 namespace tusk {
 
 class DrawList;
+class TextureCamera;
 struct Material;
 struct TextLayout;
 
@@ -32,6 +33,9 @@ public:
     /// Hides whatever lies outside a rectangle of the object's.
     void ClipTo(const Rect& rect);
 
+    /// Turns the innermost ClipTo inside out: the clips that together show what it alone hides.
+    std::vector<Rect> ClipsOutsideMask() const;
+
     /// Whether any of a rectangle of the object's can be seen.
     bool IsVisible(const Rect& rect) const;
 
@@ -53,6 +57,9 @@ public:
     /// A plain colour over a rectangle of the object's.
     void Fill(const Rect& rect, Color color);
 
+    /// What a TextureCamera sees in this frame, over a rectangle of the object's.
+    void Project(const TextureCamera& camera, const Rect& rect, Color color = kWhite);
+
     /// Text that was laid out in pixels of art. `outline` is a part of its size.
     void Write(const TextLayout& text, Color color, float outline, Color outlineColor);
 
@@ -64,6 +71,7 @@ private:
                   Color color, Blend blend);
 
     DrawList* list;
+    Rect outerClip;  ///< Before the last ClipTo.
 };
 
 }  // namespace tusk

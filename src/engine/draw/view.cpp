@@ -5,6 +5,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/draw/roster.h"
 
 namespace tusk {
 namespace {
@@ -14,25 +15,6 @@ constexpr float kJoltsPerSecond = 14;
 
 /// Backdrops run on sideways, but have little to spare above and below.
 constexpr Vec2 kShakeReach{1, 0.5f};
-
-/// The components of one type that have been switched on, so that finding them takes no search.
-template <class T>
-struct Roster {
-    void Enrol(T& member) {
-        std::erase_if(members, [&member](const Ref<T>& other) { return !other || other == &member; });
-        members.emplace_back(member);
-    }
-
-    std::vector<T*> Running() const {
-        std::vector<T*> running;
-        for (const Ref<T>& member : members) {
-            if (member && member->IsRunning()) running.push_back(member.Get());
-        }
-        return running;
-    }
-
-    std::vector<Ref<T>> members;
-};
 
 float PixelsPerCanvasUnit() {
     const Vec2 ratio = Use<Display>().size / kLeastCanvas;
@@ -87,6 +69,11 @@ void Camera::Describe(Fields& fields) {
 Camera* Camera::Main() {
     const std::vector<Camera*> cameras = Use<Roster<Camera>>().Running();
     return cameras.empty() ? nullptr : cameras.back();
+}
+
+float Camera::ArtPixel() {
+    const Camera* camera = Main();
+    return 1 / (camera ? camera->pixelsPerUnit : kUsualPixelsPerUnit);
 }
 
 Affine Camera::ToScreen() const {

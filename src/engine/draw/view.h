@@ -31,10 +31,15 @@ private:
 /// Looks at the field from its object's position.
 class Camera final : public Component {
 public:
+    static constexpr float kUsualPixelsPerUnit = 27;
+
     void Describe(Fields& fields) override;
 
     /// The running camera, or none.
     static Camera* Main();
+
+    /// The size of a pixel of art on the field.
+    static float ArtPixel();
 
     /// From field units to screen pixels, shaking included.
     Affine ToScreen() const;
@@ -46,7 +51,7 @@ public:
     void Shake(float strength, float seconds);
 
     float height = 40;  ///< Of the view, in field units.
-    float pixelsPerUnit = 27;
+    float pixelsPerUnit = kUsualPixelsPerUnit;
     Color background = kBlack;
 
 private:

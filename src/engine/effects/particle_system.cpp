@@ -147,6 +147,17 @@ void ParticleSystem::Draw(Painter& painter) const {
     }
 }
 
+Rect ParticleSystem::Extent(float pixel) const {
+    const Affine toLocal = worldSpace ? GetObject().WorldTransform().Inverse() : Affine{};
+    Rect extent = Rect::Around({}, area);
+    for (const Particle& particle : particles) {
+        const Rect own = Rect::Around(toLocal * particle.position, picture.Size() * pixel * particle.size);
+        extent = {{std::min(extent.min.x, own.min.x), std::min(extent.min.y, own.min.y)},
+                  {std::max(extent.max.x, own.max.x), std::max(extent.max.y, own.max.y)}};
+    }
+    return extent;
+}
+
 Affine ParticleSystem::PlaceOf(const Particle& particle, float pixel) const {
     Vec2 position = particle.position;
     if (sway != 0) position.x += sway * std::sin(particle.phase + particle.age * kSwaySpeed);

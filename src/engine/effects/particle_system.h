@@ -52,6 +52,7 @@ public:
 
     /// The live particles, oldest first, to read or change. Valid until the next frame.
     std::span<Particle> Particles() { return particles; }
+    void SetParticles(std::vector<Particle> replacements) { particles = std::move(replacements); }
 
     Picture picture;
     bool additive = false;
@@ -93,6 +94,7 @@ public:
     std::vector<Color> colorOverLife;
 
 private:
+    Rect Extent(float pixel) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -39,12 +39,6 @@ bool TakesRoom(const Object& child) {
     return !icon || icon->picture;
 }
 
-/// Puts a child's bottom left corner on a point of its parent's, whatever its anchors and pivot.
-void PlaceCorner(Object& child, Vec2 corner) {
-    child.position = {};
-    child.position = corner - child.LocalTransform().origin - child.LocalRect().min;
-}
-
 Layout* EnabledLayoutOf(const Object* object) {
     Layout* layout = object ? object->Get<Layout>() : nullptr;
     return layout && layout->IsEnabled() ? layout : nullptr;
@@ -97,6 +91,11 @@ std::vector<Object*> LayoutGroup::Members() const {
 Rect LayoutGroup::Room() const {
     const Rect rect = GetObject().LocalRect();
     return {rect.min + padding.low, rect.max - padding.high};
+}
+
+void LayoutGroup::PlaceCorner(Object& child, Vec2 corner) {
+    child.position = {};
+    child.position = corner - child.LocalTransform().origin - child.LocalRect().min;
 }
 
 void LayoutGroup::FitTo(int axis, float length) const {

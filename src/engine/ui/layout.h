@@ -51,6 +51,8 @@ protected:
     /// Its rectangle within the padding.
     Rect Room() const;
     void FitTo(int axis, float length) const;
+    /// Puts a child's bottom left corner on a point of its parent's, whatever its anchors and pivot.
+    static void PlaceCorner(Object& child, Vec2 corner);
 };
 
 /// A Row or a Column.

@@ -1,6 +1,6 @@
 #include "engine/ui/pointer.h"
 
-#include "engine/content/registry.h"
+#include "engine/content/fields.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/view.h"
 
@@ -8,6 +8,7 @@ namespace tusk {
 
 TUSK_COMPONENT(Blocker);
 TUSK_COMPONENT(Mask);
+TUSK_COMPONENT(PointerGroup);
 
 namespace {
 
@@ -27,7 +28,13 @@ bool HasRunning(const Object& object) {
     return HasRunning<T>(object, [](const T&) { return true; });
 }
 
+bool IsDeafened(const Object* object) {
+    const auto deafens = [](const PointerGroup& group) { return !group.interactable; };
+    return object && (HasRunning<PointerGroup>(*object, deafens) || IsDeafened(object->Parent()));
+}
+
 void CollectHits(Object& object, const Affine& toScreen, Vec2 point, std::vector<Object*>& hits) {
+    if (HasRunning<PointerGroup>(object, [](const PointerGroup& group) { return !group.takesHits; })) return;
     const Rect rect = object.LocalRect();
     const bool inside = !toScreen.Bounds(rect).IsEmpty() && rect.Contains(toScreen.Inverse() * point);
     if (!inside && HasRunning<Mask>(object)) return;
@@ -60,6 +67,10 @@ void Mask::Restyle(Painter& painter) const {
     painter.ClipTo(GetObject().LocalRect());
 }
 
+void PointerGroup::Describe(Fields& fields) {
+    fields("interactable", interactable)("takesHits", takesHits);
+}
+
 std::vector<Object*> HitsAt(Vec2 point) {
     std::vector<Object*> hits;
     const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
@@ -76,11 +87,12 @@ Object* HitAt(Vec2 point) {
 }
 
 bool IsInteractable(const Object& object) {
-    return HasRunning<PointerTarget>(object, std::mem_fn(&PointerTarget::IsInteractable));
+    return !IsDeafened(&object) &&
+           HasRunning<PointerTarget>(object, std::mem_fn(&PointerTarget::IsInteractable));
 }
 
 PointerRouter::Audience::Audience(Object* listener) : object(listener) {
-    if (!listener) return;
+    if (!listener || IsDeafened(listener)) return;
     for (const auto& component : listener->Components()) {
         auto* target = dynamic_cast<PointerTarget*>(component.get());
         if (target && target->IsRunning()) targets.emplace_back(target);

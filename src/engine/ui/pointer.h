@@ -65,6 +65,15 @@ public:
     void Restyle(Painter& painter) const override;
 };
 
+/// Says how its object and everything under it meet the pointer.
+class PointerGroup final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    bool interactable = true;  ///< Otherwise they cover what is behind them, but hear nothing.
+    bool takesHits = true;     ///< Otherwise the pointer goes through them.
+};
+
 /// Every object that takes hits at a point of the screen, from front to back.
 std::vector<Object*> HitsAt(Vec2 point);
 

@@ -90,11 +90,29 @@ void Renderer::DropUnused(const DrawList& list) {
 
 void Renderer::Draw(DrawList& list) {
     UploadGlyphs(list.glyphs);
+    const size_t drawn = DrawOffscreens(list);
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g),
                            byte(list.background.b), 255);
     SDL_RenderClear(renderer.get());
-    for (const DrawList::Batch& batch : list.Batches()) DrawBatch(list, batch);
+    for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(drawn))
+        DrawBatch(list, batch, list.ScreenSize().y);
+}
+
+size_t Renderer::DrawOffscreens(const DrawList& list) {
+    std::erase_if(textures, [&list](const auto& entry) {
+        return entry.first.kind == TextureKey::Kind::Camera &&
+               std::ranges::count(list.Offscreens(), entry.first, &DrawList::Offscreen::texture) == 0;
+    });
+    size_t next = 0;
+    for (const auto& [texture, endBatch] : list.Offscreens()) {
+        SDL_SetRenderTarget(renderer.get(), TextureFor(texture));
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 0);
+        SDL_RenderClear(renderer.get());
+        while (next < endBatch) DrawBatch(list, list.Batches()[next++], static_cast<float>(texture.side));
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+    }
+    return next;
 }
 
 void Renderer::Present() {
@@ -111,10 +129,10 @@ Bitmap Renderer::ReadPixels() const {
     return bitmap;
 }
 
-Renderer::Texture Renderer::MakeTexture(int width, int height) const {
-    Texture texture(
-        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
-        SDL_DestroyTexture);
+Renderer::Texture Renderer::MakeTexture(int width, int height, bool drawnInto) const {
+    const int access = drawnInto ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    Texture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, access, width, height),
+                    SDL_DestroyTexture);
     CheckSdl(texture != nullptr, "make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
@@ -125,6 +143,9 @@ SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
     if (const auto found = textures.find(key); found != textures.end()) return found->second.get();
     if (key.kind == TextureKey::Kind::Glyphs) {
         return textures.emplace(key, MakeTexture(GlyphPage::kSize, GlyphPage::kSize)).first->second.get();
+    }
+    if (key.kind == TextureKey::Kind::Camera) {
+        return textures.emplace(key, MakeTexture(key.side, key.side, true)).first->second.get();
     }
     Texture texture = MakeTexture(key.page->width >> key.halvings, key.page->height >> key.halvings);
     UploadArt(texture.get(), key);
@@ -140,8 +161,7 @@ void Renderer::UploadGlyphs(GlyphPage& glyphs) {
     Upload(TextureFor({TextureKey::Kind::Glyphs}), white, band.top);
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
-    const float screenHeight = list.ScreenSize().y;
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, float screenHeight) {
     const SDL_Rect scissor = ToScissor(batch.material.clip, screenHeight);
     if (SDL_RectEmpty(&scissor)) return;
     SDL_RenderSetClipRect(renderer.get(), &scissor);

@@ -33,10 +33,12 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    Texture MakeTexture(int width, int height) const;
+    Texture MakeTexture(int width, int height, bool drawnInto = false) const;
     SDL_Texture* TextureFor(const TextureKey& key);
     void UploadGlyphs(GlyphPage& glyphs);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    /// Returns how many batches that took.
+    size_t DrawOffscreens(const DrawList& list);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, float screenHeight);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
     std::map<TextureKey, Texture> textures;
