@@ -6,6 +6,7 @@
 #include "foundation/game_save.h"
 #include "foundation/music_manager.h"
 #include "hud/spells/ui_spell_manager.h"
+#include "meta/quests/daily_quests.h"
 
 namespace tusk {
 namespace {
@@ -61,6 +62,7 @@ void UiInGameManager::OnClickStartBtn() {
     StartIncome(IncomePerSecond());
     adBonus.Offer();
     EnemyAIController::Instance().OnStartLevel();
+    SaveMissionDailyQuest::Instance().upmissionPlayGame();
 }
 
 void UiInGameManager::LoadClassButton() {

@@ -2,6 +2,7 @@
 
 #include "battle/placement.h"
 #include "hud/battle_hud.h"
+#include "meta/quests/daily_quests.h"
 #include "services/ads/ads_helper.h"
 
 namespace tusk {
@@ -51,6 +52,7 @@ void AdBonus::Offer() const {
 
 void AdBonus::OnVideoRewardDone(BattleHud& hud, bool earned) const {
     if (!earned) return hud.ShowAdNotice();
+    SaveMissionDailyQuest::Instance().upmissionads();
     const std::optional<size_t> band = CurrentBand();
     if (!band || !adsBonusBtn->IsRunning()) return;
 

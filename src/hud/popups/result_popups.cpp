@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/game_save.h"
 #include "hud/battle_hud.h"
+#include "meta/quests/daily_quests.h"
 
 namespace tusk {
 namespace {
@@ -82,6 +83,7 @@ void UIWinPopup::OnLeave() {
     EnemyAIController::Instance().OnEndLevelWin();
     if (GameSave::IsDoneTutorial) {
         if (GameManager::RatingLevelRequire() <= GameSave::PlayerLevel) GameSave::IsCanShowRatingPopup = true;
+        SaveMissionDailyQuest::Instance().upmissionwin();
     } else {
         if (GameSave::PlayerLevel > kLastGuidedLevel) GameSave::IsDoneTutorial = true;
         GameSave::FirstStartGame = true;

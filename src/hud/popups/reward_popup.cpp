@@ -7,6 +7,7 @@
 #include "foundation/music_manager.h"
 #include "hud/battle_hud.h"
 #include "hud/controls/widgets.h"
+#include "meta/quests/daily_quests.h"
 #include "services/ads/ads_helper.h"
 #include "services/game_tracking.h"
 
@@ -53,6 +54,7 @@ Routine RewardPopup::ShowLater(Ref<Button> button) {
 
 void RewardPopup::OnVideoRewardDone(bool earned) {
     if (!earned) return BattleHud::Existing()->ShowAdNotice();
+    SaveMissionDailyQuest::Instance().upmissionads();
     Collect(NextScreen(), 2);
 }
 

@@ -5,6 +5,7 @@
 #include "hud/battle_hud.h"
 #include "hud/controls/widgets.h"
 #include "hud/tutorial/guide_hand.h"
+#include "meta/quests/daily_quests.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
@@ -65,6 +66,7 @@ void UiSpellManager::SpendCharge(SpellButton& card) const {
     GameSave::Spell(type).Charges -= 1;
     card.UpdateAmountSpell();
     GameTracking::Log_Spell_Used(CurrentLevel(), ReportedName(type));
+    if (!SummonsBoss(type)) SaveMissionDailyQuest::Instance().upmissionSpell(type);
 }
 
 Routine UiSpellManager::CountSlider(Ref<Bar> slider) {
