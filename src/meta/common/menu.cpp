@@ -1,0 +1,91 @@
+#include "meta/common/menu.h"
+
+#include <fmt/core.h>
+
+#include "battle/game_manager.h"
+#include "engine/content/fields.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/looks.h"
+#include "foundation/game_save.h"
+
+namespace tusk {
+
+TUSK_COMPONENT(Balance);
+TUSK_COMPONENT(ClosePanel);
+TUSK_COMPONENT(GuideMark);
+
+void PlaySound(Sound MusicDB::*clip) {
+    MusicManager::Instance().PlayOneShot(MusicDB::Instance().*clip);
+}
+
+void Replay(Object& effect) {
+    effect.SetActive(false);
+    effect.SetActive(true);
+}
+
+std::string InGreen(std::string_view bonus) {
+    return fmt::format("<color=#00ff00ff>{}</color>", bonus);
+}
+
+std::string Percent(float fraction) {
+    return fmt::format("{:.5g}%", fraction * 100);
+}
+
+void StartBattle(int level, std::string_view screen) {
+    GameManager& manager = GameManager::Instance();
+    manager.dataInGame->currentLevelPlaying = level;
+    World::Current().LoadScreen(screen);
+    manager.ReloadMap();
+    MusicManager::Instance().StopMusic();
+}
+
+void Balance::Describe(Fields& fields) {
+    fields("currency", currency);
+}
+
+void Balance::Restyle(Painter& painter) const {
+    constexpr float kBounceScale = 1.35f;
+    constexpr float kBounceSeconds = 0.4f;
+    const float settled = Apply(Ease::OutBack, static_cast<float>(Time().realNow - changedAt) / kBounceSeconds);
+    ScaleAbout(painter, GetObject().LocalRect().Centre(), Lerp(kBounceScale, 1.f, settled));
+}
+
+void Balance::Refresh() {
+    const int saved = currency == Currency::Coin ? GameSave::PlayerCoin : GameSave::PlayerGem;
+    if (shown == saved) return;
+    if (shown) changedAt = Time().realNow;
+    shown = saved;
+    Ref(Get<Text>())->text = std::to_string(saved);
+}
+
+void Balance::OnEnable() {
+    shown.reset();
+    Refresh();
+}
+
+void ClosePanel::Describe(Fields& fields) {
+    fields("panel", panel);
+}
+
+void ClosePanel::OnCreate() {
+    Ref(Get<Button>())->onClick.Connect(this, [this] { panel->SetActive(false); });
+}
+
+void GuideMark::Describe(Fields& fields) {
+    fields("offset", offset)("margin", margin);
+}
+
+void GuideMark::ShowOn(Object& newTarget) {
+    target = newTarget;
+    Follow();
+    SetActive(true);
+}
+
+void GuideMark::Follow() {
+    if (!target) return;
+    const Rect rect = target->WorldRect();
+    if (margin) GetObject().SetSize(rect.Size() + 2 * *margin);
+    GetObject().SetWorldPosition(rect.Centre() + offset);
+}
+
+}  // namespace tusk

@@ -1,0 +1,75 @@
+/// The small things that every screen between battles shares.
+#pragma once
+
+#include "engine/draw/text.h"
+#include "engine/ui/button.h"
+#include "foundation/music_manager.h"
+
+namespace tusk {
+
+/// `PlaySound(&MusicDB::buy)`.
+void PlaySound(Sound MusicDB::*clip);
+
+/// Starts an effect or a pop-in afresh.
+void Replay(Object& effect);
+
+/// A bonus in the green that all screens show one in.
+std::string InGreen(std::string_view bonus);
+
+/// 0.15 is "15%".
+std::string Percent(float fraction);
+
+/// Leaves the menus for that level, on the screen "Game" or "Tutorial".
+void StartBattle(int level, std::string_view screen);
+
+enum class Currency { Coin, Gem };
+constexpr auto NamesOf(Currency) {
+    return std::array{"Coin", "Gem"};
+}
+
+/// Keeps the Text of its object on a saved balance, whoever changes that, and bounces when it does.
+class Balance final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Restyle(Painter& painter) const override;
+
+    /// It looks by itself once a frame; this is for not waiting until then.
+    void Refresh();
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override { Refresh(); }
+
+    Currency currency{};
+    std::optional<int> shown;
+    double changedAt = -1;
+};
+
+/// Makes the Button of its object hide a panel.
+class ClosePanel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Ref<Object> panel;
+};
+
+/// The hand or the glowing frame of a guided first visit. It keeps to its target as the layout moves.
+class GuideMark final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void ShowOn(Object& newTarget);
+
+private:
+    void OnLateFrame() override { Follow(); }
+    void Follow();
+
+    Vec2 offset{};                ///< From the middle of the target.
+    std::optional<float> margin;  ///< A frame takes the target's size, and this much more on each side.
+    Ref<Object> target;
+};
+
+}  // namespace tusk
