@@ -7,6 +7,8 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/looks.h"
 #include "foundation/game_save.h"
+#include "meta/quests/daily_quests.h"
+#include "services/game_tracking.h"
 
 namespace tusk {
 
@@ -23,12 +25,35 @@ void Replay(Object& effect) {
     effect.SetActive(true);
 }
 
+void PlaceWithinParent(Object& object, Vec2 point) {
+    const Rect room = object.Parent()->WorldRect();
+    const Rect own = object.LocalRect();
+    object.SetWorldPosition(Rect{room.min - own.min, room.max - own.max}.Nearest(point));
+}
+
 std::string InGreen(std::string_view bonus) {
     return fmt::format("<color=#00ff00ff>{}</color>", bonus);
 }
 
 std::string Percent(float fraction) {
     return fmt::format("{:.5g}%", fraction * 100);
+}
+
+bool PayGems(int price, const std::string& place, const std::function<void()>& grant) {
+    if (GameSave::PlayerGem < price) return false;
+    GameSave::Atomically([&] {
+        GameSave::PlayerGem -= price;
+        SaveMissionDailyQuest::Instance().upmissionBuyGem(price);
+        grant();
+    });
+    GameTracking::Log_Use_Gem(place, price);
+    return true;
+}
+
+void ShowPrice(Text& text, int price, int balance) {
+    constexpr Color kTooDear = Color::FromHex(0xff7a6eff);
+    text.text = std::to_string(price);
+    text.color = price > balance ? kTooDear : kWhite;
 }
 
 void StartBattle(int level, std::string_view screen) {
@@ -46,7 +71,8 @@ void Balance::Describe(Fields& fields) {
 void Balance::Restyle(Painter& painter) const {
     constexpr float kBounceScale = 1.35f;
     constexpr float kBounceSeconds = 0.4f;
-    const float settled = Apply(Ease::OutBack, static_cast<float>(Time().realNow - changedAt) / kBounceSeconds);
+    const float settled =
+        Apply(Ease::OutBack, static_cast<float>(Time().realNow - changedAt) / kBounceSeconds);
     ScaleAbout(painter, GetObject().LocalRect().Centre(), Lerp(kBounceScale, 1.f, settled));
 }
 

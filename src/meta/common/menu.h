@@ -13,11 +13,21 @@ void PlaySound(Sound MusicDB::*clip);
 /// Starts an effect or a pop-in afresh.
 void Replay(Object& effect);
 
+/// Moves a tooltip to that point of the canvas, or as near to it as keeps all of it in its parent.
+void PlaceWithinParent(Object& object, Vec2 point);
+
 /// A bonus in the green that all screens show one in.
 std::string InGreen(std::string_view bonus);
 
 /// 0.15 is "15%".
 std::string Percent(float fraction);
+
+/// Takes the gems and grants what they buy as one change of the save, unless there are too few. `place`
+/// is where they are reported as spent.
+bool PayGems(int price, const std::string& place, const std::function<void()>& grant);
+
+/// Writes a price, in red if it is more than the player has.
+void ShowPrice(Text& text, int price, int balance);
 
 /// Leaves the menus for that level, on the screen "Game" or "Tutorial".
 void StartBattle(int level, std::string_view screen);

@@ -8,6 +8,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/game_save.h"
 #include "meta/home/popup_notification.h"
+#include "meta/quests/daily_quests.h"
 #include "meta/rating/rating.h"
 #include "meta/shop/ui_shop_gem.h"
 
@@ -24,7 +25,7 @@ void AdoptRemoteTutorialSetting() {
     if (GameSave::IsCheckTutorialConfig) return;
     GameSave::Atomically([] {
         GameSave::IsCheckTutorialConfig = true;
-        GameSave::IsDoneTutorial = GameManager::Instance().IsDoneTutorial();
+        GameSave::IsDoneTutorial = GameManager::IsDoneTutorial();
     });
 }
 
@@ -37,7 +38,8 @@ void UIHome::Describe(Fields& fields) {
     fields("coinBtn", coinBtn)("gemBtn", gemBtn)("coinTxt", coinTxt)("gemTxt", gemTxt);
     fields("starterPackBtn", starterPackBtn)("starterPackBtn1", starterPackBtn1);
     fields("LuckyWheel", LuckyWheel)("battlePassBtn", battlePassBtn)("applyBtn", applyBtn)("hackLv", hackLv);
-    fields("menuBoard", menuBoard)("freeGem", freeGem)("coinInfo", coinInfo)("developerTools", developerTools);
+    fields("menuBoard", menuBoard)("freeGem", freeGem)("coinInfo", coinInfo)("developerTools",
+                                                                             developerTools);
     fields("settingPopup", settingPopup).Optional("luckywhell", luckywhell);
     fields("starterPackPopup", starterPackPopup)("uiRating", uiRating)("ratingPopup", ratingPopup);
     fields("shopGemPopup", shopGemPopup)("notificationPopup", notificationPopup);
@@ -55,7 +57,8 @@ void UIHome::OnCreate() {
     Shows(*settingBtn, settingPopup);
     Shows(*LuckyWheel, luckywhell);
     for (const auto& button : {starterPackBtn, starterPackBtn1}) Shows(*button, starterPackPopup);
-    for (const auto& button : {shopGemBtn, shopGemBtn2, gemBtn, coinBtn}) Shows(*button, shopGemPopup->GetObject());
+    for (const auto& button : {shopGemBtn, shopGemBtn2, gemBtn, coinBtn})
+        Shows(*button, shopGemPopup->GetObject());
     coinBtn->onClick.Connect(this, [this] { shopGemPopup->SelectTab(UIShopGem::kCoinTab, false); });
 
     developerTools->SetActive(Use<Input>().devMode);
@@ -106,7 +109,8 @@ void UIHome::ShowButtonStatus() {
     const bool started = GameSave::FirstStartGame;
     for (const auto& object : {menuBoard, freeGem, coinInfo}) object->SetActive(started);
     for (const auto& button : {LuckyWheel, shopGemBtn2, battlePassBtn}) button->SetActive(started);
-    if (started) tween::Delay(this, kLoginCountsAfter, [] { QUESTS.upmissionfirstGame(); });
+    if (started)
+        tween::Delay(this, kLoginCountsAfter, [] { SaveMissionDailyQuest::Instance().upmissionfirstGame(); });
     OfferStarterPack(started && !GameSave::IsCollectStarterPack);
 
     // A screen opens only once its notice has been closed.
@@ -124,7 +128,8 @@ void UIHome::ShowUnlockNotice() {
 }
 
 void UIHome::OfferRating() {
-    if (!GameSave::IsCanShowRatingPopup || GameSave::IsRatingDone || !GameManager::Instance().isWinning) return;
+    if (!GameSave::IsCanShowRatingPopup || GameSave::IsRatingDone || !GameManager::Instance().isWinning)
+        return;
     uiRating->SetActive(true);
     ratingPopup->SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/game_save.h"
 #include "meta/home/ui_home.h"
+#include "meta/quests/daily_quests.h"
 #include "meta/shop/ui_shop_gem.h"
 #include "services/game_tracking.h"
 
@@ -30,7 +31,7 @@ float RewardSpacing(int reward) {
 }  // namespace
 
 Product ProductOf(const ItemShopData& row) {
-    return {.id = row.productId, .title = row.name, .price = row.price, .picture = row.icon};
+    return {.id = row.name, .title = row.name, .price = row.price, .picture = row.icon};
 }
 
 void ItemShopGem::Describe(Fields& fields) {
@@ -69,7 +70,7 @@ bool ItemShopGem::IsFirstTime() const {
 
 void ItemShopGem::ShowBadge() {
     const bool onSale =
-        data->itemShopType == ItemShopType::Gem && (IsFirstTime() || GameManager::Instance().IsBonusGemBuy());
+        data->itemShopType == ItemShopType::Gem && (IsFirstTime() || GameManager::IsBonusGemBuy());
     saleImg->SetActive(onSale);
     rewardBonusTxt->SetActive(onSale);
 }
@@ -104,7 +105,7 @@ void ItemShopGem::ExchangeCoins() {
     if (GameSave::PlayerGem < data->gemCost) return;
     GameSave::Atomically([this] {
         GameSave::PlayerGem -= data->gemCost;
-        QUESTS.upmissionBuyGem(data->gemCost);
+        SaveMissionDailyQuest::Instance().upmissionBuyGem(data->gemCost);
         GameSave::PlayerCoin += data->reward;
     });
     GameTracking::Log_Earn_Coin(data->reward, "ShopExchange");

@@ -64,7 +64,7 @@ void UIShopGem::SelectTab(int index, bool animated) {
 }
 
 void UIShopGem::BuildItems() {
-    const std::vector<ItemShopData>& rows = GameManager::Instance().shopGemData->itemShopData;
+    const std::vector<ItemShopData>& rows = GameManager::Instance().shopGemData.itemShopData;
     for (int id = 0; id < std::ssize(rows); ++id) {
         const auto add = [&](const Template& item, Object& view) {
             Instantiate(item, &view).Get<ItemShopGem>()->InitData(*this, id, rows[id]);
@@ -95,7 +95,7 @@ void StarterPackPopup::Describe(Fields& fields) {
 
 void StarterPackPopup::OnCreate() {
     const ItemShopData* pack =
-        &*GameManager::Instance().shopGemData->GetItemShopDataByType(ItemShopType::StarterPack);
+        &*GameManager::Instance().shopGemData.GetItemShopDataByType(ItemShopType::StarterPack);
     priceTxt->text = pack->price;
     buyBtn->onClick.Connect(this, [this, pack] {
         Use<Store>().Purchase(this, ProductOf(*pack), [this](bool bought) {
