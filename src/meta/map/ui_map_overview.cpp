@@ -10,7 +10,7 @@ namespace tusk {
 TUSK_COMPONENT(MapLevelButton);
 TUSK_COMPONENT(BackgroundMapOverview);
 TUSK_COMPONENT(HoldButtonSelectionMap);
-TUSK_COMPONENT(textMapSelection);
+TUSK_COMPONENT(TextMapSelection);
 TUSK_COMPONENT(UIMapOverview);
 
 namespace {

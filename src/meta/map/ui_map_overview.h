@@ -52,7 +52,7 @@ private:
 };
 
 /// Marks the map's title.
-class textMapSelection final : public Component {};
+class TextMapSelection final : public Component {};
 
 class UIMapOverview final : public Component {
 public:

@@ -218,8 +218,8 @@ void UICharacterUpgrade::Unequip() {
 void UICharacterUpgrade::Leave() {
     GameManager::Instance().dataInGame->LoadUpgradeEquippedData();
     for (const ClassType type : kUpgradableClasses) {
-        GameTracking::Log_Character_Upgrade_Equipped(std::string(NameOf(type)),
-                                                     GameSave::Class(type).UpgradeEquipped.Json());
+        GameTracking::LogEvent("CHARACTER_UPGRADE", std::string(NameOf(type)),
+                               GameSave::Class(type).UpgradeEquipped.Json());
     }
     World::Current().LoadScreen("Home");
 }
