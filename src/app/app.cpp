@@ -13,7 +13,9 @@ App::App(Content& content, std::shared_ptr<Preferences> save, const AppSettings&
     ProvideLocalServices(settings.saveFolder, settings.simulated ? Timing::Simulated : Timing::Real);
     world.Get<Display>().size = settings.size;
     world.Get<Input>().devMode = settings.dev;
-    SaveMissionDailyQuest::Instance();  // It makes the GameManager, once the day's missions are drawn.
+    if (settings.clock) world.Get<Calendar>().Set(*settings.clock);
+    // The daily checks run here: the quests' first, and then those of the GameManager that it makes.
+    SaveMissionDailyQuest::Instance();
     world.LoadScreen(0);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/world.h"
+#include "platform/calendar.h"
 
 namespace tusk {
 
@@ -13,7 +14,8 @@ struct AppSettings {
     Vec2 size{1920, 1080};
     std::uint64_t seed = 1;
     bool dev = false;
-    bool simulated = false;  ///< The outside services answer by themselves, on the world's clock.
+    bool simulated = false;           ///< The outside services answer by themselves, on the world's clock.
+    std::optional<DateTime> clock{};  ///< What the calendar starts from, in place of the machine's.
 };
 
 class App {

@@ -47,7 +47,8 @@ bool HearWindow(Window& window, World& world) {
     return true;
 }
 
-int Play(const AppSettings& settings, bool fullscreen) {
+int Play(AppSettings settings, bool fullscreen) {
+    if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
     if (settings.dev) SetLogLevel(LogLevel::Info);
     const std::unique_ptr<Content> content = OpenShippedContent();
     const auto save = std::make_shared<Preferences>(settings.saveFolder);
@@ -73,11 +74,11 @@ int Play(const AppSettings& settings, bool fullscreen) {
 
 int main(int argc, char** argv) {
     using namespace tusk;
-    AppSettings settings{
-        .saveFolder = DefaultSaveFolder(), .size = {1280, 720}, .seed = std::random_device()()};
+    AppSettings settings{.saveFolder = "", .size = {1280, 720}, .seed = std::random_device()()};
     bool fullscreen = false;
     return CommandLine("Tusk & Tower: train an army, mine crystals and bring down the enemy's tower.")
-        .Option("--save-dir", settings.saveFolder, "Where progress is kept")
+        .Option("--save-dir", settings.saveFolder,
+                "Where progress is kept; without it, the user's data folder")
         .ScreenSize(settings.size)
         .Flag("--fullscreen", fullscreen, "Fill the screen; F11 switches")
         .Flag("--dev", settings.dev, "Turn on the development keys, the level field and the full log")

@@ -1,8 +1,8 @@
 /// The outside services as we ship them. They work on this machine alone, and nothing leaves it:
 ///
-///     analytics, attribution, crashes   analytics.jsonl, attribution.jsonl and crashes.jsonl in the save
-///     folder remote configuration              remote-config.json in the save folder, one flat object ads,
-///     store                        a card and a sheet that say they are placeholders
+///     analytics, attribution, crashes   files of JSON lines in the save folder
+///     remote configuration              remote-config.json in the save folder, one flat object
+///     ads, store                        a card and a sheet that say they are placeholders
 #pragma once
 
 #include <string>

@@ -59,6 +59,18 @@ TEST_F(ShellTest, EveningBeginsAtFourAndIsDecidedOnce) {
     EXPECT_FALSE(driver.Find("LoadingStartGame._bgMorning").IsActive());
 }
 
+TEST_F(ShellTest, ALaunchOnANewDayRestoresTheAllowancesAtOnce) {
+    const auto allowanceAfterLaunchAt = [this](DateTime now) {
+        driver.Quit();
+        driver.Save().Set("KEY_TECH_ADS_RANDOM_UPGRADE_PER_DAY", 0);
+        driver.SetClock(now);
+        return driver.Game().Get<Preferences>().GetInt("KEY_TECH_ADS_RANDOM_UPGRADE_PER_DAY");
+    };
+    EXPECT_EQ(allowanceAfterLaunchAt({2020, 5, 5, 9}), 0);
+    EXPECT_EQ(allowanceAfterLaunchAt({2020, 5, 5, 23}), 0);
+    EXPECT_EQ(allowanceAfterLaunchAt({2020, 5, 6, 1}), 3);
+}
+
 TEST_F(ShellTest, AllFiveTipsComeUpEachWithItsOwnRunner) {
     std::set<std::pair<std::string, std::string>> seen;
     for (int i = 0; i < 40; ++i) {

@@ -29,6 +29,7 @@ std::string MakeTemporaryFolder() {
 Driver::Driver(Content& content, AppSettings settings)
     : content(content), settings(std::move(settings)), ownsSaveFolder(this->settings.saveFolder.empty()) {
     this->settings.simulated = true;
+    if (!this->settings.clock) SetClock({2026, 3, 1, 12});
     if (ownsSaveFolder) this->settings.saveFolder = MakeTemporaryFolder();
 }
 
@@ -46,7 +47,6 @@ World& Driver::Game() {
 void Driver::Launch() {
     Save();
     app = std::make_unique<App>(content, save, settings);
-    Use<Calendar>().Set(clock);
     Use<ServiceScript>() = services;
     app->world.Step();
 }
@@ -57,7 +57,7 @@ Preferences& Driver::Save() {
 }
 
 void Driver::SetClock(DateTime now) {
-    clock = now;
+    settings.clock = now;
     if (app) Use<Calendar>().Set(now);
 }
 
@@ -162,7 +162,7 @@ void Driver::Quit() {
 }
 
 void Driver::Kill() {
-    if (app) clock = Use<Calendar>().Now();
+    if (app) settings.clock = Use<Calendar>().Now();
     services = Services();
     app.reset();
     save.reset();

@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "engine/core/input.h"
-#include "platform/calendar.h"
 #include "platform/local_services.h"
 #include "playtest/sight.h"
 
@@ -66,7 +65,6 @@ private:
     Content& content;
     AppSettings settings;
     bool ownsSaveFolder;
-    DateTime clock{2026, 3, 1, 12};
     ServiceScript services;
     Vec2 pointer{};
     std::shared_ptr<Preferences> save;

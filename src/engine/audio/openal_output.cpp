@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,32 @@ constexpr float kCopyDetune = 0.06f;
 
 /// Longer than the stretch that a device mixes at once.
 constexpr int kFadeFrames = 6;
+
+/// Shuts standard error for as long as it lives.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    const int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+/// Each sound system that is tried in vain complains in its own words, and they share no switch for it.
+ALCdevice* OpenDefaultDevice() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
+}
 
 /// Runs on a worker thread. Whole sounds are kept, so that a loop has no gap and no hitch can starve it.
 ALuint LoadBuffer(const std::string& path) {
@@ -69,7 +97,7 @@ struct OpenAlOutput::Device {
 };
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::Open() {
-    return Adopt(std::make_unique<Device>(alcOpenDevice(nullptr), std::vector<ALCint>{}, false));
+    return Adopt(std::make_unique<Device>(OpenDefaultDevice(), std::vector<ALCint>{}, false));
 }
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
