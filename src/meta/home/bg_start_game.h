@@ -16,6 +16,8 @@ private:
     /// Not on being switched on, because the UIHome may then have yet to settle the tutorial flag.
     void OnStart() override;
     void OnEnable() override { ShowTimeOfDay(); }
+    /// Keeps the badges true while the panels over Home pay things out.
+    void OnFrame() override;
 
     void OfferLoginGift();
     void ShowTimeOfDay();
@@ -26,6 +28,8 @@ private:
     Ref<Button> DailyQuest, DailyStart;
     Ref<Object> uihome, objDailyquest, objdailyStart;
     Ref<Object> lockDailyQuest, NotificationDailyQuest, NotificationDailyLogin;
+    Ref<Object> wheelBadge, passBadge;
+    Ref<Text> wheelBadgeTxt;
 };
 
 }  // namespace tusk

@@ -40,7 +40,7 @@ void UIHome::Describe(Fields& fields) {
     fields("LuckyWheel", LuckyWheel)("battlePassBtn", battlePassBtn)("applyBtn", applyBtn)("hackLv", hackLv);
     fields("menuBoard", menuBoard)("freeGem", freeGem)("coinInfo", coinInfo)("developerTools",
                                                                              developerTools);
-    fields("settingPopup", settingPopup).Optional("luckywhell", luckywhell);
+    fields("settingPopup", settingPopup)("luckywhell", luckywhell);
     fields("starterPackPopup", starterPackPopup)("uiRating", uiRating)("ratingPopup", ratingPopup);
     fields("shopGemPopup", shopGemPopup)("notificationPopup", notificationPopup);
 }
