@@ -41,7 +41,8 @@ protected:
         driver.Game();
         driver.Kill();
         for (size_t i = 0; i < goals.size(); ++i) {
-            driver.Save().Set("KEY_MaxDayMission" + std::to_string(i + 1), R"({"mission":[{)" + goals[i] + "}]}");
+            driver.Save().Set("KEY_MaxDayMission" + std::to_string(i + 1),
+                              R"({"mission":[{)" + goals[i] + "}]}");
         }
         driver.Game();
     }
@@ -92,8 +93,9 @@ TEST_F(BattlePassTest, ThePremiumTrackOpensOnlyWhenTheStoreConfirms) {
 }
 
 TEST_F(BattlePassTest, AMissionAdvancesOnlyByDeedsOfItsKind) {
-    SetDayMissions({R"("Kill":true,"classType":2,"quantity":9)", R"("Create":true,"classType":2,"quantity":9)",
-                    R"("win":true,"quantity":9)", R"("spell":2,"quantity":9)"});
+    SetDayMissions({R"("Kill":true,"classType":2,"quantity":9)",
+                    R"("Create":true,"classType":2,"quantity":9)", R"("win":true,"quantity":9)",
+                    R"("spell":2,"quantity":9)"});
     Quests().upmissionkill(ClassType::Warrior);
     Quests().upmissionkill(ClassType::Ranger);
     for (int i = 0; i < 2; ++i) Quests().upmissionCreate(ClassType::Warrior);
@@ -101,11 +103,13 @@ TEST_F(BattlePassTest, AMissionAdvancesOnlyByDeedsOfItsKind) {
     Quests().upmissionSpell(SpellType::BonusGold);
     Quests().upmissionads();
     const auto& progress = GameSave::CurrentDayMission;
-    EXPECT_EQ((std::array<int, 4>{progress[0], progress[1], progress[2], progress[3]}), (std::array{1, 2, 3, 0}));
+    EXPECT_EQ((std::array<int, 4>{progress[0], progress[1], progress[2], progress[3]}),
+              (std::array{1, 2, 3, 0}));
 }
 
 TEST_F(BattlePassTest, AMissionPaysOnceAndAFullBarRaisesTheRank) {
-    SetDayMissions({R"("win":true,"quantity":2,"_pointMission":200)", R"("win":true,"quantity":1,"_pointMission":150)",
+    SetDayMissions({R"("win":true,"quantity":2,"_pointMission":200)",
+                    R"("win":true,"quantity":1,"_pointMission":150)",
                     R"("win":true,"quantity":1,"_pointMission":1)"});
     Quests().upmissionwin();
     Quests().upmissionwin();
@@ -152,7 +156,8 @@ TEST_F(BattlePassTest, MissionsAreDrawnEachDayAndEachCalendarWeek) {
 TEST_F(BattlePassTest, AnUnreadableMissionIsDrawnAnewAndTheOthersStay) {
     const LogCapture log;
     SetDayMissions({R"("quantity":0)", "oops", R"("quantity":77)"});
-    EXPECT_EQ(std::ranges::count_if(log.warnings, [](auto& line) { return line.starts_with("the mission"); }), 2);
+    EXPECT_EQ(std::ranges::count_if(log.warnings, [](auto& line) { return line.starts_with("the mission"); }),
+              2);
     EXPECT_GT(Quests().battlePass.Slot(Mission::Day, 1).record.numberMission, 0);
     EXPECT_EQ(Quests().battlePass.Slot(Mission::Day, 3).Goal().quantity, 77);
 }

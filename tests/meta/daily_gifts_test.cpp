@@ -1,6 +1,6 @@
 // The login calendar, the lucky wheel and the free gems.
-#include "meta/rewards_test.h"
 #include "engine/draw/text.h"
+#include "meta/rewards_test.h"
 
 namespace tusk {
 namespace {
@@ -20,7 +20,8 @@ TEST_F(LoginTest, OneDayIsClaimedOnEachCalendarDayAndMissingSomeLosesNothing) {
     EXPECT_EQ(GameSave::dailyLogin, 0);
 
     int day = 0;
-    for (const DateTime when : {DateTime(2027, 1, 1), DateTime(2028, 1, 1), DateTime(2028, 2, 9), DateTime(2028, 2, 8)}) {
+    for (const DateTime when :
+         {DateTime(2027, 1, 1), DateTime(2028, 1, 1), DateTime(2028, 2, 9), DateTime(2028, 2, 8)}) {
         TapAndWait("DailyLogin.back");
         driver.SetClock(when);
         TapAndWait("BgStartGame.DailyStart");
@@ -43,7 +44,8 @@ protected:
     /// The label of the piece that is highest on the screen.
     std::string UnderPointer() {
         const auto labels = driver.Find("PickerWheel.face").GetAllInChildren<Text>();
-        return std::ranges::max(labels, {}, [](Text* label) { return label->GetObject().WorldPosition().y; })->text;
+        return std::ranges::max(labels, {}, [](Text* label) { return label->GetObject().WorldPosition().y; })
+            ->text;
     }
 };
 

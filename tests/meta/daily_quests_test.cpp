@@ -26,7 +26,8 @@ TEST_F(DailyQuestsTest, EachCountsOnlyItsOwnDeedsUpToItsGoal) {
     GoHome();
     for (int twice = 0; twice < 2; ++twice) {
         for (const ClassType type : {ClassType::Warrior, ClassType::Ranger}) Quests().upmissionkill(type);
-        for (const SpellType spell : {SpellType::RainArrow, SpellType::BonusGold}) Quests().upmissionSpell(spell);
+        for (const SpellType spell : {SpellType::RainArrow, SpellType::BonusGold})
+            Quests().upmissionSpell(spell);
         Quests().upmissionCreate(ClassType::Warrior);
         Quests().upmissionBuyGem(30);
     }

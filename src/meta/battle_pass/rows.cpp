@@ -68,7 +68,7 @@ TUSK_COMPONENT(MissionBattlePass);
 void MissionBattlePass::Describe(Fields& fields) {
     fields("icon", icon)("LevelMission", LevelMission)("txtExperience", txtExperience);
     fields("expMission", expMission)("CurrentexpMission", CurrentexpMission);
-    fields("btnDone", btnDone)("Done", Done)("effectstart", effectstart);
+    fields("btnDone", btnDone)("claimFace", claimFace)("Done", Done)("effectstart", effectstart);
 }
 
 const MissionSlot& MissionBattlePass::Slot() const {
@@ -94,7 +94,7 @@ void MissionBattlePass::Init(Mission period, int id) {
 
 void MissionBattlePass::Refresh() const {
     btnDone->interactable = Slot().CanClaim();
-    btnDone->GetObject().opacity = Slot().paid ? 0 : 1;
+    claimFace->SetActive(!Slot().paid);
     Done->SetActive(Slot().paid);
 }
 

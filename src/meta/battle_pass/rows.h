@@ -1,4 +1,5 @@
-/// The rows of the battle-pass screen, which makes and owns them: one for each level, and one for each mission.
+/// The rows of the battle-pass screen, which makes and owns them: one for each level, and one for each
+/// mission.
 #pragma once
 
 #include "engine/draw/text.h"
@@ -60,7 +61,7 @@ private:
     Ref<Image> icon;
     Ref<Bar> expMission;
     Ref<Text> LevelMission, CurrentexpMission, txtExperience;
-    Ref<Object> Done, effectstart;
+    Ref<Object> claimFace, Done, effectstart;
     Ref<Button> btnDone;
 
     Mission mission = Mission::Day;

@@ -42,7 +42,8 @@ private:
     Ref<Text> gemRewardTxt, timerTxt;
     Ref<Button> freeGemBtn, freeGemBtn2, quitBtn;
     Ref<Object> popupFreeGem, internetPopup, noti, noti1;
-    Ref<Object> gemShower;  ///< Plays at the gem balance. It lies outside the offer, which the last step hides.
+    Ref<Object>
+        gemShower;  ///< Plays at the gem balance. It lies outside the offer, which the last step hides.
     std::vector<Vec2> _randomPositions;
 
     // One of each for every step.

@@ -121,7 +121,8 @@ void QuestMission::Refresh() const {
     const Gift& gift = quest->gifts.front();
     const bool finished = goal.IsMet() && gift.Claim && gift.ClaimAds;
 
-    if (const Quest* row = SaveMissionDailyQuest::Instance()._Listmission.missiondaily(ID)) icon->picture = row->icon;
+    if (const Quest* row = SaveMissionDailyQuest::Instance()._Listmission.missiondaily(ID))
+        icon->picture = row->icon;
     textnumberMission->text =
         fmt::format("Mission {}: {}({} /{})", ID, quest->nameMission, goal.currentCoutMission, goal.coutMax);
     progessMission->SetMax(static_cast<float>(goal.coutMax));

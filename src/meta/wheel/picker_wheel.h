@@ -40,7 +40,7 @@ private:
     void FlickPointer() const;
 
     std::vector<WheelPiece> pieces;  ///< Clockwise from the top.
-    Template wedge;     ///< Holds an Image and a Text, drawn as for the top piece.
+    Template wedge;                  ///< Holds an Image and a Text, drawn as for the top piece.
     Ref<Object> face, pointer;
     Sound tick;
     float spinDuration = 4;
