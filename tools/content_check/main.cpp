@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/draw/picture.h"
 #include "figures.h"
+#include "framework/audio/audio_manager.h"
 #include "platform/local/placeholder_screens.h"
 #include "playtest/driver.h"
 #include "services/dev_setting.h"
@@ -43,6 +44,14 @@ void CheckServices() {
     Check([] { StoreSheet::Open({}, [](bool) {}); });
 }
 
+/// What the framework's interface modules come with. No screen of the game asks for it.
+void CheckFrameworkInterface(const Content& content) {
+    Check(framework::AudioCollection::Instance);
+    Check(framework::HybirdAudioCollection::Instance);
+    for (const std::string& path : content.List("templates/framework", ".yaml"))
+        Check([&] { Template(path.substr(path.find('/') + 1)).Original(); });
+}
+
 void ReportUnused(const Content& content) {
     std::vector<std::string> assets = content.List("", ".yaml");
     for (std::string& sound : content.List("audio", ".ogg")) assets.push_back(std::move(sound));
@@ -57,6 +66,7 @@ int CheckContent() {
     Driver driver(*content);
     CheckScreens(driver);
     CheckServices();
+    CheckFrameworkInterface(*content);
     Check(BuildNamedTemplates);
     Check([&] { CheckFigures(*content); });
     ReportUnused(*content);

@@ -7,7 +7,7 @@ namespace tusk {
 TUSK_COMPONENT(Scrollbar);
 
 void Scrollbar::Describe(Fields& fields) {
-    fields("scrollView", scrollView)("vertical", vertical).Optional("handle", handle);
+    fields("vertical", vertical).IfNamed("scrollView", scrollView).Optional("handle", handle);
 }
 
 float Scrollbar::Value() const {
@@ -23,6 +23,7 @@ void Scrollbar::SetValue(float value) {
 }
 
 void Scrollbar::OnCreate() {
+    if (!scrollView) scrollView = GetObject().GetInParents<ScrollView>();
     shownValue = Value();
     // The view may have its turn of the frame after this one.
     scrollView->onScrolled.Connect(this, [this] { FollowView(); });

@@ -18,8 +18,8 @@ public:
     /// Raised whoever moved the view.
     Signal<float> onChanged;
 
-    Ref<ScrollView> scrollView;
-    Ref<Object> handle;  ///< A child, which it stretches over the part of the track that is in view.
+    Ref<ScrollView> scrollView;  ///< The one that it is under, unless another is named.
+    Ref<Object> handle;          ///< A child, which it stretches over the part of the track that is in view.
     bool vertical = true;
 
 protected:

@@ -17,7 +17,8 @@ Sound ClipAt(const std::vector<Sound>& clips, int index) {
 }
 
 Sound ClipNamed(const std::vector<Sound>& clips, std::string_view name, int* index) {
-    const auto found = std::ranges::find_if(clips, [name](Sound clip) { return clip && clip.Name() == name; });
+    const auto found =
+        std::ranges::find_if(clips, [name](Sound clip) { return clip && clip.Name() == name; });
     if (found == clips.end()) return {};
     if (index) *index = static_cast<int>(found - clips.begin());
     return *found;
@@ -49,9 +50,11 @@ Sound AudioCollection::GetMusicClip(std::string_view pKey, int* pIndex) const {
     return ClipNamed(musicClips, pKey, pIndex);
 }
 
-void AudioManager::PlaySFX(std::string_view pFileName, int limitNumber, bool pLoop, float pPitchRandomMultiplier) {
+void AudioManager::PlaySFX(std::string_view pFileName, int limitNumber, bool pLoop,
+                           float pPitchRandomMultiplier) {
     if (EnabledSFX())
-        PlaySFX(AudioCollection::Instance().GetSFXClip(pFileName), limitNumber, pLoop, pPitchRandomMultiplier);
+        PlaySFX(AudioCollection::Instance().GetSFXClip(pFileName), limitNumber, pLoop,
+                pPitchRandomMultiplier);
 }
 
 void AudioManager::PlaySFX(int pIndex, int limitNumber, bool pLoop, float pPitchRandomMultiplier) {
@@ -84,7 +87,8 @@ void HybirdAudioCollection::Describe(Fields& fields) {
 }
 
 auto HybirdAudioCollection::GetClip(std::string_view pName, bool pIsMusic, int* pIndex) const -> const Clip* {
-    return FindClip(pIsMusic, pIndex, [name = Lowered(pName)](const Clip& clip) { return Lowered(clip.fileName) == name; });
+    return FindClip(pIsMusic, pIndex,
+                    [name = Lowered(pName)](const Clip& clip) { return Lowered(clip.fileName) == name; });
 }
 
 auto HybirdAudioCollection::GetClipById(int pId, bool pIsMusic, int* pIndex) const -> const Clip* {
@@ -96,7 +100,8 @@ auto HybirdAudioCollection::GetClipByIndex(int pIndex, bool pIsMusic) const -> c
     return pIndex >= 0 && pIndex < std::ssize(clips) ? &clips[pIndex] : nullptr;
 }
 
-auto HybirdAudioCollection::FindClip(bool isMusic, int* index, const std::function<bool(const Clip&)>& matches) const -> const Clip* {
+auto HybirdAudioCollection::FindClip(bool isMusic, int* index,
+                                     const std::function<bool(const Clip&)>& matches) const -> const Clip* {
     const std::vector<Clip>& clips = isMusic ? musicClips : SFXClips;
     const auto found = std::ranges::find_if(clips, matches);
     const int place = found == clips.end() ? -1 : static_cast<int>(found - clips.begin());
@@ -113,15 +118,18 @@ void HybirdAudioManager::PlaySFXById(int pId, bool pLoop, float pPitchRandomMult
 }
 
 void HybirdAudioManager::PlaySFXByIndex(int pIndex, bool pLoop, float pPitchRandomMultiplier) {
-    PlayEffect(HybirdAudioCollection::Instance().GetClipByIndex(pIndex, kEffect), pLoop, pPitchRandomMultiplier);
+    PlayEffect(HybirdAudioCollection::Instance().GetClipByIndex(pIndex, kEffect), pLoop,
+               pPitchRandomMultiplier);
 }
 
 void HybirdAudioManager::StopSFXById(int pId) {
-    if (const auto* effect = HybirdAudioCollection::Instance().GetClipById(pId, kEffect)) StopSFX(effect->clip);
+    if (const auto* effect = HybirdAudioCollection::Instance().GetClipById(pId, kEffect))
+        StopSFX(effect->clip);
 }
 
 void HybirdAudioManager::StopSFXByIndex(int pIndex) {
-    if (const auto* effect = HybirdAudioCollection::Instance().GetClipByIndex(pIndex, kEffect)) StopSFX(effect->clip);
+    if (const auto* effect = HybirdAudioCollection::Instance().GetClipByIndex(pIndex, kEffect))
+        StopSFX(effect->clip);
 }
 
 void HybirdAudioManager::PlayMusic(std::string_view pFileName, bool pLoop, float pFadeDuration) {
@@ -136,11 +144,13 @@ void HybirdAudioManager::PlayMusicByIndex(int pIndex, bool pLoop, float pFadeDur
     PlayTune(HybirdAudioCollection::Instance().GetClipByIndex(pIndex, kMusic), pLoop, pFadeDuration, pVolume);
 }
 
-void HybirdAudioManager::PlayEffect(const HybirdAudioCollection::Clip* effect, bool loop, float pitchMultiplier) {
+void HybirdAudioManager::PlayEffect(const HybirdAudioCollection::Clip* effect, bool loop,
+                                    float pitchMultiplier) {
     if (effect && EnabledSFX()) PlaySFX(effect->clip, effect->limitNumber, loop, pitchMultiplier);
 }
 
-void HybirdAudioManager::PlayTune(const HybirdAudioCollection::Clip* tune, bool loop, float fadeDuration, float volume) {
+void HybirdAudioManager::PlayTune(const HybirdAudioCollection::Clip* tune, bool loop, float fadeDuration,
+                                  float volume) {
     if (tune) PlayMusic(tune->clip, loop, fadeDuration, volume);
 }
 

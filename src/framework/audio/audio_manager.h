@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/audio/base_audio_manager.h"
-#include "framework/scene_instance.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 
@@ -30,7 +30,8 @@ public:
     using BaseAudioManager::PlaySFX;
     using BaseAudioManager::StopSFX;
 
-    void PlaySFX(std::string_view pFileName, int limitNumber, bool pLoop = false, float pPitchRandomMultiplier = 1);
+    void PlaySFX(std::string_view pFileName, int limitNumber, bool pLoop = false,
+                 float pPitchRandomMultiplier = 1);
     void PlaySFX(int pIndex, int limitNumber, bool pLoop = false, float pPitchRandomMultiplier = 1);
     void StopSFX(int pIndex);
 

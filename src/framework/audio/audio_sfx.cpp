@@ -46,12 +46,14 @@ void AudioSFX::Stop(int index) const {
 
 std::optional<int> HybirdAudioSFX::Resolve(const std::string& name) const {
     int index = 0;
-    if (!HybirdAudioCollection::Instance().GetClip(name, false, &index)) LogError("Not found SFX id {}", name);
+    if (!HybirdAudioCollection::Instance().GetClip(name, false, &index))
+        LogError("Not found SFX id {}", name);
     return index;
 }
 
 void HybirdAudioSFX::Play(int index) const {
-    if (auto* manager = HybirdAudioManager::Instance()) manager->PlaySFXByIndex(index, mIsLoop, mPitchRandomMultiplier);
+    if (auto* manager = HybirdAudioManager::Instance())
+        manager->PlaySFXByIndex(index, mIsLoop, mPitchRandomMultiplier);
 }
 
 void HybirdAudioSFX::Stop(int index) const {

@@ -14,7 +14,8 @@ void CustomFX::Play(bool pAutoDeactive) {
 
 void CustomFX::AutoDeactive(float pCustomTime) {
     CancelDeactivation();
-    mDeactiveCoroutine = CoroutineUtil::StartCoroutine(DeactivateAfter(pCustomTime != 0 ? pCustomTime : GetLifeTime()));
+    mDeactiveCoroutine =
+        CoroutineUtil::StartCoroutine(DeactivateAfter(pCustomTime != 0 ? pCustomTime : GetLifeTime()));
 }
 
 void CustomFX::SetEnabled(bool value) {

@@ -31,7 +31,8 @@ void ParticleControls::SetColor(Color pColor, bool pOverideAlpha) {
 
 void ParticleControls::SetColors(Color pColor1, Color pColor2, bool pOverideAlpha) {
     for (ParticleSystem* system : Systems()) {
-        const auto [low, high] = pOverideAlpha ? std::pair(pColor1.a, pColor2.a) : EndAlphas(system->startColor);
+        const auto [low, high] =
+            pOverideAlpha ? std::pair(pColor1.a, pColor2.a) : EndAlphas(system->startColor);
         system->startColor = {pColor1.WithAlpha(low), pColor2.WithAlpha(high)};
     }
 }
@@ -78,12 +79,16 @@ Routine ParticleControls::IE_MoveEmitsSeparately(Ref<Object> pDestination, float
         MoveEmit(pDestination, pDuration, i);
         co_await WaitSeconds(gap);
     }
-    if (count > 0) co_await WaitSeconds(pDuration - gap);
+    if (count > 0) {
+        co_await WaitSeconds(pDuration - gap);
+        co_await EndOfFrame();  // The last of them arrives later in this one.
+    }
     if (alive) onFinishedMovement.Emit();
 }
 
 void ParticleControls::MoveEmit(Ref<Object> pDestination, float pDuration, int pIndex) {
-    if (pIndex >= 0 && pIndex < std::ssize(mParticlesPos)) StartMove(MoveOne(pDestination, pDuration, pIndex));
+    if (pIndex >= 0 && pIndex < std::ssize(mParticlesPos))
+        StartMove(MoveOne(pDestination, pDuration, pIndex));
 }
 
 float ParticleControls::LifeTimeOf(const ParticleSystem& system) {
@@ -118,7 +123,8 @@ void ParticleControls::ClearSystems() {
     for (ParticleSystem* system : Systems()) system->Clear();
 }
 
-Routine ParticleControls::MoveTogether(Ref<Object> destination, float duration, float delay, bool fromNextFrame) {
+Routine ParticleControls::MoveTogether(Ref<Object> destination, float duration, float delay,
+                                       bool fromNextFrame) {
     const Ref<Entity> alive = life;
     if (delay > 0) co_await WaitSeconds(delay);
     if (alive) GetEmitsPosition();
@@ -150,7 +156,8 @@ Routine ParticleControls::MoveOne(Ref<Object> destination, float duration, size_
 void ParticleControls::PlaceOnWay(size_t index, const Object& destination, float fraction) {
     const ParticleSystem& system = *mControllableParticle;
     const Affine fromWorld = system.worldSpace ? Affine{} : system.GetObject().WorldTransform().Inverse();
-    mParticles.at(index).position = Lerp(mParticlesPos.at(index), fromWorld * destination.WorldPosition(), fraction);
+    mParticles.at(index).position =
+        Lerp(mParticlesPos.at(index), fromWorld * destination.WorldPosition(), fraction);
 }
 
 void AnimationControls::SetTriggerValue(int value) {

@@ -19,21 +19,24 @@ void OcclusionCulledRenderer::CacheRenderers() {
     } else if (scheme == RendererCachingScheme::Self && Get<Graphic>()) {
         renderers = {Get<Graphic>()};
     } else if (scheme == RendererCachingScheme::Self) {
-        LogWarning("{} has DistanceCulledRenderer component with SELF caching scheme but has no renderer component!",
-                   GetObject().name);
+        LogWarning(
+            "{} has DistanceCulledRenderer component with SELF caching scheme but has no renderer component!",
+            GetObject().name);
     }
 }
 
 bool OcclusionCulledRenderer::IsVisible() const {
     const Camera* camera = Camera::Main();
     return camera && std::ranges::any_of(renderers, [camera](Ref<Graphic> renderer) {
-               return renderer && renderer->IsRunning() && renderer->WorldBounds().Overlaps(camera->VisibleRect());
+               return renderer && renderer->IsRunning() &&
+                      renderer->WorldBounds().Overlaps(camera->VisibleRect());
            });
 }
 
 bool OcclusionCulledRenderer::InSidePlanes(const Rect& planes) const {
-    return std::ranges::any_of(
-        renderers, [&planes](Ref<Graphic> renderer) { return renderer && renderer->WorldBounds().Overlaps(planes); });
+    return std::ranges::any_of(renderers, [&planes](Ref<Graphic> renderer) {
+        return renderer && renderer->WorldBounds().Overlaps(planes);
+    });
 }
 
 void OcclusionCulledRenderer::OnCreate() {
@@ -45,7 +48,8 @@ void OcclusionCulledRenderer::OnCreate() {
 }
 
 void OcclusionCulledRenderer::OnDestroy() {
-    if (OcclusionCuller* culler = Use<SceneInstance<OcclusionCuller>>().stored.Get()) culler->UnRegister(*this);
+    if (OcclusionCuller* culler = Use<SceneInstance<OcclusionCuller>>().stored.Get())
+        culler->UnRegister(*this);
 }
 
 void OcclusionCulledRenderer::SetVisible(bool visible) const {

@@ -6,7 +6,7 @@
 #include "engine/content/enum_names.h"
 #include "engine/draw/graphic.h"
 #include "engine/draw/view.h"
-#include "framework/scene_instance.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/draw/image.h"
-#include "framework/scene_instance.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 

@@ -76,12 +76,13 @@ void IndicatorDistanceTracker::OnLateFrame() {
     }
     label.SetActive(onScreen ? showOnScreen : showOffScreen);
     SetWorldRotation(label, 0);
-    mDistanceText->text =
-        fmt::format("{:.{}f}{}", mTarget->DistanceFromViewer(), static_cast<int>(decimalPoint), distanceSuffix);
+    mDistanceText->text = fmt::format("{:.{}f}{}", mTarget->DistanceFromViewer(),
+                                      static_cast<int>(decimalPoint), distanceSuffix);
 }
 
 void IndicatorTargetCamera::Describe(Fields& fields) {
-    fields("cameraViewSize", cameraViewSize)("targetResolution", targetResolution)("targetLayer", targetLayer);
+    fields("cameraViewSize", cameraViewSize)("targetResolution", targetResolution)("targetLayer",
+                                                                                   targetLayer);
     fields("cameraPositionOffset", cameraPositionOffset)("cameraRotationOffset", cameraRotationOffset);
 }
 
@@ -137,7 +138,9 @@ void IndicatorColor::ChangeColor(Color newColor, bool random, bool changeGO, boo
     }
     if (changeGO && Get<Graphic>()) Get<Graphic>()->color = newColor;
     if (changeChildren) TintAll(GetObject(), newColor);
-    WhenPanelExists(*this, [this, newColor] { TintAll(Get<IndicatorTarget>()->IndicatorPanel()->GetObject(), newColor); });
+    WhenPanelExists(*this, [this, newColor] {
+        TintAll(Get<IndicatorTarget>()->IndicatorPanel()->GetObject(), newColor);
+    });
 }
 
 }  // namespace tusk::framework

@@ -20,16 +20,19 @@ void IndicatorPanel::Describe(Fields& fields) {
     fields.Optional("onScreen", onScreen).Optional("offScreen", offScreen);
 }
 
-void IndicatorPanel::SlideTransition(Object& target, Vec2 startPos, Vec2 endPos, float duration, bool DisableOnFinish) {
+void IndicatorPanel::SlideTransition(Object& target, Vec2 startPos, Vec2 endPos, float duration,
+                                     bool DisableOnFinish) {
     Begin({target, Blending(&Placement::position, startPos, endPos), duration, DisableOnFinish});
 }
 
 void IndicatorPanel::FadeTransition(Object& target, int targetAlpha, float duration, bool DisableOnFinish) {
     const float from = targetAlpha > 0 ? 0 : 1;
-    Begin({target, Blending(&Placement::opacity, from, Clamp01(static_cast<float>(targetAlpha))), duration, DisableOnFinish});
+    Begin({target, Blending(&Placement::opacity, from, Clamp01(static_cast<float>(targetAlpha))), duration,
+           DisableOnFinish});
 }
 
-void IndicatorPanel::ScaleTransition(Object& target, Vec2 startSize, Vec2 endSize, float duration, bool DisableOnFinish) {
+void IndicatorPanel::ScaleTransition(Object& target, Vec2 startSize, Vec2 endSize, float duration,
+                                     bool DisableOnFinish) {
     Begin({target, Blending(&Placement::scale, startSize, endSize), duration, DisableOnFinish});
 }
 
@@ -40,7 +43,8 @@ void IndicatorPanel::RotateTransition(Object& target, float startRotation, float
 }
 
 void IndicatorPanel::FinishTransition(const Object& part) {
-    const auto running = std::ranges::find_if(transitions, [&](const auto& each) { return each.part == &part; });
+    const auto running =
+        std::ranges::find_if(transitions, [&](const auto& each) { return each.part == &part; });
     if (running == transitions.end()) return;
     const Transition finished = std::move(*running);
     transitions.erase(running);

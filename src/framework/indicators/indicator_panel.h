@@ -15,7 +15,8 @@ public:
     void SlideTransition(Object& target, Vec2 startPos, Vec2 endPos, float duration, bool DisableOnFinish);
     void FadeTransition(Object& target, int targetAlpha, float duration, bool DisableOnFinish);
     void ScaleTransition(Object& target, Vec2 startSize, Vec2 endSize, float duration, bool DisableOnFinish);
-    void RotateTransition(Object& target, float startRotation, float endRotation, float duration, bool DisableOnFinish);
+    void RotateTransition(Object& target, float startRotation, float endRotation, float duration,
+                          bool DisableOnFinish);
 
     /// Jumps to the end of the part's transition, if it has one.
     void FinishTransition(const Object& part);

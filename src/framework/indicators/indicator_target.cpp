@@ -48,8 +48,9 @@ void IndicatorTarget::UpdateIndicator() {
     if (!mPanel || !mViewer || !mViewer->ViewerCamera()) return;
     const Vec3 point = ScreenPoint();
     const bool onScreen = OnScreen(point);
-    const bool tracked = onScreen ? mPanel->onScreen && (forceOnScreen || IndicatorViewer::TrackOnScreen())
-                                  : mPanel->offScreen && (forceOffScreen || IndicatorViewer::TrackOffScreen());
+    const bool tracked = onScreen
+                             ? mPanel->onScreen && (forceOnScreen || IndicatorViewer::TrackOnScreen())
+                             : mPanel->offScreen && (forceOffScreen || IndicatorViewer::TrackOffScreen());
     if (tracked || !onScreen) mIsVisable = onScreen;
 
     const bool shown = tracked && IsWithinReach();
@@ -79,16 +80,19 @@ bool IndicatorTarget::CheckDisableOnDistance(float distance) const {
 void IndicatorTarget::ToggleOnScreen(bool enable) {
     mIsOnScreenEnabled = enable;
     if (!mPanel->onScreen) return;
-    const Transitions transition = enable ? mViewer->onScreenEnableTransition : mViewer->onScreenDisableTransition;
+    const Transitions transition =
+        enable ? mViewer->onScreenEnableTransition : mViewer->onScreenDisableTransition;
     Toggle(*mPanel->onScreen, enable, transition, onScreenOffset, 2.f * onScreenOffset);
 }
 
 void IndicatorTarget::ToggleOffScreen(bool enable) {
     mIsOffScreenEnabled = enable;
     if (!mPanel->offScreen) return;
-    Transitions transition = enable ? mViewer->offScreenEnableTransition : mViewer->offScreenDisableTransition;
+    Transitions transition =
+        enable ? mViewer->offScreenEnableTransition : mViewer->offScreenDisableTransition;
     // An arrow's turn is for pointing with.
-    if (transition == Transitions::Rotate || transition == Transitions::RotateReverse) transition = Transitions::None;
+    if (transition == Transitions::Rotate || transition == Transitions::RotateReverse)
+        transition = Transitions::None;
     Toggle(*mPanel->offScreen, enable, transition, {}, kArrowSlide);
 }
 
@@ -143,11 +147,14 @@ void IndicatorTarget::Toggle(Object& part, bool show, Transitions transition, Ve
     const float turn = transition == Transitions::Rotate ? kQuarterTurn : -kQuarterTurn;
     switch (transition) {
         case Transitions::None: return;
-        case Transitions::Slide: return mPanel->SlideTransition(part, show ? away : rest, show ? rest : away, seconds, !show);
+        case Transitions::Slide:
+            return mPanel->SlideTransition(part, show ? away : rest, show ? rest : away, seconds, !show);
         case Transitions::Fade: return mPanel->FadeTransition(part, show ? 1 : 0, seconds, !show);
-        case Transitions::Scale: return mPanel->ScaleTransition(part, Vec2(show ? 0 : 1), Vec2(show ? 1 : 0), seconds, !show);
+        case Transitions::Scale:
+            return mPanel->ScaleTransition(part, Vec2(show ? 0 : 1), Vec2(show ? 1 : 0), seconds, !show);
         case Transitions::Rotate:
-        case Transitions::RotateReverse: return mPanel->RotateTransition(part, show ? turn : 0, show ? 0 : -turn, seconds, !show);
+        case Transitions::RotateReverse:
+            return mPanel->RotateTransition(part, show ? turn : 0, show ? 0 : -turn, seconds, !show);
     }
 }
 

@@ -16,7 +16,7 @@ struct Side {
 };
 
 /// In the order of PointerAlignment.
-constexpr Side kSides[] = {{{-1, 1}, 45},    {{0, 1}, 0},    {{1, 1}, -45}, {{-1, 0}, 90}, {{0, 0}, 0},
+constexpr Side kSides[] = {{{-1, 1}, 45}, {{0, 1}, 0},      {{1, 1}, -45},  {{-1, 0}, 90}, {{0, 0}, 0},
                            {{1, 0}, -90}, {{-1, -1}, -235}, {{0, -1}, 180}, {{1, -1}, 235}};
 
 const Side& SideOf(PointerAlignment alignment) {
@@ -25,7 +25,8 @@ const Side& SideOf(PointerAlignment alignment) {
 
 void PutBeside(Object& element, const Object& target, Vec2 direction, float gap) {
     element.SetWorldPosition(target.WorldPosition());
-    element.position += target.LocalRect().Centre() + direction * ((target.Size() + element.Size()) / 2.f + gap);
+    element.position +=
+        target.LocalRect().Centre() + direction * ((target.Size() + element.Size()) / 2.f + gap);
 }
 
 Routine Settle(Ref<Object> element, Ref<const Object> target, Vec2 direction, float gap) {
@@ -41,13 +42,15 @@ void MessageWithPointer::Describe(Fields& fields) {
     fields("mRectMessage", mRectMessage)("mTxtMessage", mTxtMessage)("mRectPointer", mRectPointer);
 }
 
-void MessageWithPointer::PointToTarget(const Object* pTarget, PointerAlignment pAlignment, float pOffset, bool pPostValidate) {
+void MessageWithPointer::PointToTarget(const Object* pTarget, PointerAlignment pAlignment, float pOffset,
+                                       bool pPostValidate) {
     if (pAlignment != PointerAlignment::Center) mRectPointer->rotation = SideOf(pAlignment).arrowDegrees;
     Place(*mRectPointer, settlingPointer, pTarget, pAlignment, pOffset, pPostValidate);
 }
 
-void MessageWithPointer::MessageToTarget(const Object* pTarget, std::string pMessage, PointerAlignment pAlignment,
-                                         Vec2 pSize, float pOffset, bool pPostValidate) {
+void MessageWithPointer::MessageToTarget(const Object* pTarget, std::string pMessage,
+                                         PointerAlignment pAlignment, Vec2 pSize, float pOffset,
+                                         bool pPostValidate) {
     mTxtMessage->text = std::move(pMessage);
     mRectMessage->size = pSize;
     Place(*mRectMessage, settlingMessage, pTarget, pAlignment, pOffset, pPostValidate);

@@ -18,7 +18,8 @@ public:
 
     /// `pOffset` is the gap to the target. With `pPostValidate` it is placed again for a few frames, while
     /// the target's layout settles.
-    void PointToTarget(const Object* pTarget, PointerAlignment pAlignment, float pOffset = 0, bool pPostValidate = true);
+    void PointToTarget(const Object* pTarget, PointerAlignment pAlignment, float pOffset = 0,
+                       bool pPostValidate = true);
     /// Without a target the box goes to the board's own middle.
     void MessageToTarget(const Object* pTarget, std::string pMessage, PointerAlignment pAlignment, Vec2 pSize,
                          float pOffset = 0, bool pPostValidate = true);
@@ -26,8 +27,8 @@ public:
     int id = 0;
 
 private:
-    void Place(Object& element, Ref<RunningRoutine>& settling, const Object* target, PointerAlignment alignment,
-               float gap, bool again);
+    void Place(Object& element, Ref<RunningRoutine>& settling, const Object* target,
+               PointerAlignment alignment, float gap, bool again);
 
     Ref<Object> mRectMessage, mRectPointer;
     Ref<Text> mTxtMessage;

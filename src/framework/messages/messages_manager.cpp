@@ -86,7 +86,8 @@ MessageWithPointer& MessagesManager::ShowNotificationBoard(const Notification& p
     board.RectMessage().SetActive(pNotification.displayMessage());
     if (pNotification.displayArrow) board.PointToTarget(target, pNotification.alignment);
     if (pNotification.displayMessage()) {
-        board.MessageToTarget(target, pNotification.message, pNotification.alignment, pNotification.size, kRoomForArrow);
+        board.MessageToTarget(target, pNotification.message, pNotification.alignment, pNotification.size,
+                              kRoomForArrow);
     }
     SetEnabled(true);
     return board;
@@ -105,7 +106,9 @@ void MessagesManager::HideNotificationBoard(int pId) {
 
 void MessagesManager::CheckClickOutBoard(std::span<const Ref<Object>> boards) {
     const PointerEvent press{.position = Use<Input>().PointerPosition()};
-    const auto isPressed = [&press](Ref<Object> board) { return board->LocalRect().Contains(press.In(*board)); };
+    const auto isPressed = [&press](Ref<Object> board) {
+        return board->LocalRect().Contains(press.In(*board));
+    };
     if (std::ranges::any_of(boards, isPressed)) return;
     for (const Ref<Object>& board : boards) board->SetActive(false);
 }

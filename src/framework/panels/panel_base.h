@@ -4,7 +4,7 @@
 ///     Credits::Show();
 #pragma once
 
-#include "framework/scene_instance.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 namespace scene {
@@ -34,7 +34,7 @@ public:
     /// Made on first use.
     static T& Instance() {
         Ref<T>& instance = Use<SceneInstance<T>>().stored;
-        if (!instance) instance = Ref(scene::PanelController::Instance())->GetInstance<T>();
+        if (!instance) instance = Ref(scene::PanelController::Instance())->template GetInstance<T>();
         return *instance;
     }
 

@@ -54,7 +54,8 @@ void PanelController::Back() {
 }
 
 bool PanelController::CanPop() const {
-    return !mIsLock && std::ranges::none_of(panelStack, [](const auto& child) { return child && child->mIsLock; });
+    return !mIsLock &&
+           std::ranges::none_of(panelStack, [](const auto& child) { return child && child->mIsLock; });
 }
 
 Canvas& PanelController::Canvas() const {

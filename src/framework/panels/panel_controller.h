@@ -83,7 +83,9 @@ public:
     TransitionFX(PanelController& pPanel, Vec2 defaultPosition)
         : panel(pPanel), mDefaultAnchoredPosition(defaultPosition) {}
 
-    void TransitLeftToMid(float /*pTime*/) const { panel->GetObject().position.x = mDefaultAnchoredPosition.x; }
+    void TransitLeftToMid(float /*pTime*/) const {
+        panel->GetObject().position.x = mDefaultAnchoredPosition.x;
+    }
     /// To just beyond the right edge of the root stack.
     void TransitMidToRight(float pTime) const;
     void Fade(float /*pFrom*/, float /*pTo*/, float /*pTime*/) const { panel->GetObject().opacity = 1; }

@@ -75,8 +75,8 @@ void RecyclingScrollView::ScrollBarChanged(float pNormPos) {
 
 void RecyclingScrollView::MoveItemByIndex(Object& item, int index) const {
     const int line = index / CellsPerLine();
-    const float along = mPrefabSize[Axis()] * (static_cast<float>(line) + 0.5f) -
-                        (spacing + container->Size()[Axis()]) / 2;
+    const float along =
+        mPrefabSize[Axis()] * (static_cast<float>(line) + 0.5f) - (spacing + container->Size()[Axis()]) / 2;
     item.position = Axis() == 0 ? Vec2{along, 0} : Vec2{0, -along};
     FinishPlacing(item, index);
 }
@@ -87,8 +87,8 @@ float RecyclingScrollView::LinesInWindow() const {
 
 int RecyclingScrollView::FirstEntryAt(float progress) const {
     const int cells = CellsPerLine();
-    const int wanted =
-        RoundUp(std::min(progress + Lead(), 1.f) * static_cast<float>(total - mTotalVisible)) - kSpareLines * cells;
+    const int wanted = RoundUp(std::min(progress + Lead(), 1.f) * static_cast<float>(total - mTotalVisible)) -
+                       kSpareLines * cells;
 
     // In a long list the lead comes to more than the spare lines, and would leave a hole in the window.
     const float linesPassed = progress * (static_cast<float>(LineCount()) - LinesInWindow());
@@ -125,7 +125,8 @@ void OptimizedScrollView::OnStart() {
 void OptimizedVerticalScrollView::Describe(Fields& fields) {
     RecyclingScrollView::Describe(fields);
     fields("totalCellOnRow", totalCellOnRow)("itemFixedWidth", itemFixedWidth);
-    fields("autoMatchHeight", autoMatchHeight)("minViewHeight", minViewHeight)("maxViewHeight", maxViewHeight);
+    fields("autoMatchHeight", autoMatchHeight)("minViewHeight", minViewHeight)("maxViewHeight",
+                                                                               maxViewHeight);
 }
 
 void OptimizedVerticalScrollView::Init(OptimizedScrollItem& pPrefab, int pTotalItems, bool pForce) {

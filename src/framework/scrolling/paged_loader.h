@@ -35,7 +35,9 @@ public:
         return cell;
     }
 
-    void SetData(T& cellView, int dataIndex) const { MiscExtension::Raise(SetDataEvent, cellView, dataIndex); }
+    void SetData(T& cellView, int dataIndex) const {
+        MiscExtension::Raise(SetDataEvent, cellView, dataIndex);
+    }
 
     float CellSize = 0;
     Ref<T> CellViewPrefab;
@@ -49,7 +51,8 @@ class ExtendTeamPanelEnhancedScrollerDelegate : public ExtendEnhancedScrollerDel
 public:
     using Base = ExtendEnhancedScrollerDelegate<T>;
 
-    void Init(float cellSize, int numberOfCells, Ref<T> cellPrefab, CellData cellData, typename Base::Fill setDataEvent) {
+    void Init(float cellSize, int numberOfCells, Ref<T> cellPrefab, CellData cellData,
+              typename Base::Fill setDataEvent) {
         Base::Init(cellSize, numberOfCells, cellPrefab, std::move(setDataEvent));
         CellViewData = std::move(cellData);
     }
@@ -71,7 +74,8 @@ public:
         _index_currentPage = 0;
     }
 
-    void InitAction(std::function<void(int page)> getPage, FillRow fillRow, std::function<void()> haveToWait) {
+    void InitAction(std::function<void(int page)> getPage, FillRow fillRow,
+                    std::function<void()> haveToWait) {
         onGetDataByPageAction = std::move(getPage);
         SetDataAction = std::move(fillRow);
         onGetDataHaveToWaitAction = std::move(haveToWait);
@@ -103,9 +107,10 @@ public:
             if (std::ranges::find(Datas, item) == Datas.end()) Datas.push_back(item);
         }
         const auto rows = std::make_shared<ExtendEnhancedScrollerDelegate<TOne>>();
-        rows->Init(cellSize, RowsFor(_totalItem), prefabScroller, [self = Ref(this)](TOne& cellView, int row) {
-            if (self) self->ShowRow(cellView, row);
-        });
+        rows->Init(cellSize, RowsFor(_totalItem), prefabScroller,
+                   [self = Ref(this)](TOne& cellView, int row) {
+                       if (self) self->ShowRow(cellView, row);
+                   });
         enhancedScroller->delegate = rows;
         enhancedScroller->ReloadData();
     }

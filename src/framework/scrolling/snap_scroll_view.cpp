@@ -36,7 +36,8 @@ void SnappingView::OnDragBegin(const PointerEvent& /*event*/) {
 }
 
 int SnappingView::Nearest(const std::function<float(const Object&)>& distance) const {
-    const auto nearest = std::ranges::min_element(m_Items, {}, [&](Ref<Object> item) { return distance(*item); });
+    const auto nearest =
+        std::ranges::min_element(m_Items, {}, [&](Ref<Object> item) { return distance(*item); });
     return static_cast<int>(nearest - m_Items.begin());
 }
 

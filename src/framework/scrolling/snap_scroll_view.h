@@ -87,7 +87,7 @@ private:
     void FocusNeighbour();
     void Snap();
 
-    float m_SpringThreshold = 15;         ///< Moving by more than this in a frame, it is left to fly.
+    float m_SpringThreshold = 15;          ///< Moving by more than this in a frame, it is left to fly.
     bool m_AutoSetMinScollRection = true;  ///< The reaction is a twentieth of the focused item.
     Vec2 m_TargetPosOffset{};
     bool m_ReverseList = false;

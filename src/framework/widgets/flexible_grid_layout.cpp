@@ -65,7 +65,8 @@ Vec2 FlexibleGridLayout::OffsetOf(int index, int children) const {
     if (NudgeLastItemsOver && index / perRow == children / perRow) offset.x += (cellSize.x + inset.x) / 2;
 
     const Vec2 size = GetObject().size;
-    const Vec2 shift = (size + spacing + 2.f * inset - Vec2(columns, rows) * (spacing + cellSize + inset)) / 2.f;
+    const Vec2 shift =
+        (size + spacing + 2.f * inset - Vec2(columns, rows) * (spacing + cellSize + inset)) / 2.f;
     const std::array choices{offset, offset + shift, size - offset - cellSize};
     const auto place = static_cast<size_t>(childAlignment);
     return {choices[place % 3].x, choices[place / 3].y};

@@ -72,7 +72,8 @@ void AdjustGridLayoutCellSize::UpdateCellSize() {
     Grid* grid = Get<Grid>();
     if (!grid || grid->columns <= 0) return;
     const auto count = static_cast<float>(grid->columns);
-    const Vec2 room = GetObject().Size() - grid->padding.low - grid->padding.high - grid->spacing * (count - 1);
+    const Vec2 room =
+        GetObject().Size() - grid->padding.low - grid->padding.high - grid->spacing * (count - 1);
     const int axis = expand == Axis::X ? 0 : 1;
     grid->cell[axis] = room[axis] / count;
     if (ratioMode == RatioMode::Fixed) grid->cell[1 - axis] = grid->cell[axis] * cellRatio;
