@@ -15,6 +15,22 @@ using Json = nlohmann::ordered_json;
 
 namespace JsonHelper {
 
+/// Throws the library's errors, also for text that is nested deeper than any record of ours: the library
+/// copies nested values by recursion, and would run out of stack.
+inline Json Parse(std::string_view text) {
+    constexpr int kMaxDepth = 64;
+    int depth = 0;
+    bool quoted = false;
+    for (size_t at = 0; at < text.size() && depth <= kMaxDepth; ++at) {
+        const char letter = text[at];
+        if (letter == '"') quoted = !quoted;
+        if (letter == '\\') ++at;
+        if (!quoted) depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
+    }
+    if (depth > kMaxDepth) throw Json::other_error::create(501, "the text is nested too deeply", nullptr);
+    return Json::parse(text);
+}
+
 /// Compact, as in `[1,2]`.
 template <class T>
 std::string ListToJson(const std::vector<T>& list) {
@@ -25,7 +41,7 @@ std::string ListToJson(const std::vector<T>& list) {
 template <class T>
 std::optional<std::vector<T>> GetJsonList(std::string_view text) {
     try {
-        const Json list = Json::parse(text);
+        const Json list = Parse(text);
         if constexpr (std::is_same_v<T, int>) {
             // The library would take 1.5, true or 1e30 for an int.
             for (const Json& item : list) {

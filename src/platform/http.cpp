@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kMaxReplyBytes = 16 << 20;
 constexpr long kMaxRedirects = 5;
+constexpr long kFirstErrorStatus = 400;
 
 size_t Collect(char* bytes, size_t /*one*/, size_t count, void* reply) {
     auto& body = *static_cast<std::string*>(reply);
@@ -34,11 +35,11 @@ std::string Encode(const Http::Form& form) {
     return body;
 }
 
-void Perform(std::stop_token stop, const Task<std::string>& task, const std::string& url,
-             const std::optional<Http::Form>& form, float timeoutSeconds) {
+Http::Reply Perform(std::stop_token stop, const std::string& url, const std::optional<Http::Form>& form,
+                    float timeoutSeconds) {
     const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), &curl_easy_cleanup);
     CURL* curl = handle.get();
-    std::string body;
+    Http::Reply reply;
     char error[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -46,26 +47,37 @@ void Perform(std::stop_token stop, const Task<std::string>& task, const std::str
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &AbortIfStopped);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     if (form) curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, Encode(*form).c_str());
 
-    switch (const CURLcode result = curl_easy_perform(curl)) {
-        case CURLE_OK: return task.Succeed(std::move(body));
-        case CURLE_ABORTED_BY_CALLBACK: return task.Cancel();
-        default: return task.Fail(*error ? error : curl_easy_strerror(result));
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    if (result != CURLE_OK) {
+        reply.error = *error ? error : curl_easy_strerror(result);
+    } else if (reply.status >= kFirstErrorStatus) {
+        reply.error = "The requested URL returned error: " + std::to_string(reply.status);
     }
+    return reply;
+}
+
+void Finish(const Task<Http::Reply>& task, Http::Reply reply) {
+    task.Succeed(std::move(reply));
+}
+
+void Finish(const Task<std::string>& task, Http::Reply reply) {
+    if (reply.error.empty()) return task.Succeed(std::move(reply.body));
+    task.Fail(std::move(reply.error));
 }
 
 }  // namespace
 
 struct Http::Request {
-    Task<std::string> task;
+    std::function<bool()> isCompleted;
     std::jthread thread;
 };
 
@@ -80,17 +92,28 @@ Http::~Http() {
 }
 
 Task<std::string> Http::Get(std::string url) {
-    return Send(std::move(url), std::nullopt);
+    return Send<std::string>(std::move(url), std::nullopt);
 }
 
 Task<std::string> Http::Post(std::string url, Form form) {
-    return Send(std::move(url), std::move(form));
+    return Send<std::string>(std::move(url), std::move(form));
 }
 
-Task<std::string> Http::Send(std::string url, std::optional<Form> form) {
-    requests.remove_if([](const Request& request) { return request.task.IsCompleted(); });
-    const Task<std::string> task;
-    requests.push_back({task, std::jthread(Perform, task, std::move(url), std::move(form), timeoutSeconds)});
+Task<Http::Reply> Http::PostForReply(std::string url, Form form) {
+    return Send<Reply>(std::move(url), std::move(form));
+}
+
+template <class Result>
+Task<Result> Http::Send(std::string url, std::optional<Form> form) {
+    requests.remove_if([](const Request& request) { return request.isCompleted(); });
+    const Task<Result> task;
+    auto work = [task, url = std::move(url), form = std::move(form),
+                 timeout = timeoutSeconds](const std::stop_token& stop) {
+        Reply reply = Perform(stop, url, form, timeout);
+        if (stop.stop_requested()) return task.Cancel();
+        Finish(task, std::move(reply));
+    };
+    requests.push_back({[task] { return task.IsCompleted(); }, std::jthread(std::move(work))});
     return task;
 }
 

@@ -15,6 +15,13 @@ class Http {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
+    /// How a request ended. The status is 0 if no server answered, and the error is empty if all went well.
+    struct Reply {
+        long status = 0;
+        std::string body;
+        std::string error;
+    };
+
     Http();
     ~Http();
 
@@ -23,12 +30,16 @@ public:
     Task<std::string> Get(std::string url);
     Task<std::string> Post(std::string url, Form form);
 
+    /// For a caller that wants to see a failure's status and body: this task is never faulted.
+    Task<Reply> PostForReply(std::string url, Form form);
+
     float timeoutSeconds = 10;
 
 private:
     struct Request;
 
-    Task<std::string> Send(std::string url, std::optional<Form> form);
+    template <class Result>
+    Task<Result> Send(std::string url, std::optional<Form> form);
 
     std::list<Request> requests;
 };

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "platform/device.h"
+#include "platform/local/local_android.h"
 #include "platform/local/local_cloud.h"
 #include "platform/local/local_telemetry.h"
 #include "platform/local/placeholders.h"
@@ -35,6 +37,8 @@ void ProvideLocalServices(const std::string& saveFolder, Timing timing) {
         world.Provide(Worker::Simulated());
         world.Provide<Links>(std::make_shared<RecordedLinks>());
     }
+    Use<DataFolder>().path = saveFolder;
+    world.Provide<AndroidRuntime>(std::make_shared<LocalAndroidRuntime>());
     world.Provide<Analytics>(std::make_shared<LocalAnalytics>(saveFolder + "/analytics.jsonl"));
     world.Provide<Attribution>(std::make_shared<LocalAttribution>(saveFolder + "/attribution.jsonl"));
     world.Provide<CrashReporter>(std::make_shared<LocalCrashReporter>(saveFolder + "/crashes.jsonl"));

@@ -22,6 +22,9 @@ public:
         std::string Read(size_t bytes);
         void Write(std::string_view text) const;
 
+        /// For a handler that goes on in another protocol, such as TLS.
+        int Socket() const { return socket; }
+
     private:
         friend class LoopbackServer;
 
