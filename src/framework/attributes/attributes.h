@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <ranges>
 #include <span>
 
 #include "engine/content/fields.h"
@@ -129,9 +128,7 @@ private:
     }
     static bool AsBool(std::optional<float> value, bool fallback) { return value ? *value >= 1 : fallback; }
 
-    auto Stats() const {
-        return attributes | std::views::transform([](const Row& row) { return BaseAttribute(row); });
-    }
+    std::vector<BaseAttribute> Stats() const { return {attributes.begin(), attributes.end()}; }
 
     std::optional<float> BaseValue(int id) const {
         const Row* row = Find(id);

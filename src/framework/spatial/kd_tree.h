@@ -7,7 +7,6 @@
 
 #include <array>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/component.h"
@@ -44,7 +43,7 @@ public:
         items.emplace_back(item);
     }
 
-    void AddAll(const std::ranges::range auto& list) {
+    void AddAll(const auto& list) {
         for (const auto& item : list) {
             if (item) Add(*item);
         }
@@ -79,7 +78,9 @@ public:
 
     KdTree FindAll(const Match& match) const {
         KdTree found(just2D);
-        for (const Ref<T>& item : items | std::views::filter(Living(match))) found.Add(*item);
+        for (const Ref<T>& item : items) {
+            if (item && match(*item)) found.Add(*item);
+        }
         return found;
     }
 

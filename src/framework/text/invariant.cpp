@@ -21,6 +21,15 @@ std::string Lowered(std::string_view text) {
     return lowered;
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; (at = text.find(separator)) != std::string_view::npos; text.remove_prefix(at + 1)) {
+        parts.push_back(text.substr(0, at));
+    }
+    parts.push_back(text);
+    return parts;
+}
+
 std::string Replaced(std::string_view text, std::string_view what, std::string_view with) {
     std::string result;
     for (size_t at = 0; !what.empty() && (at = text.find(what)) != std::string_view::npos;) {

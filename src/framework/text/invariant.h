@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tusk::framework {
 
 std::string_view Trimmed(std::string_view text);
 std::string Lowered(std::string_view text);
+
+/// Empty parts are kept, so there is always one more part than there are separators.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// Every occurrence of `what`, from left to right. An empty `what` occurs nowhere.
 std::string Replaced(std::string_view text, std::string_view what, std::string_view with);

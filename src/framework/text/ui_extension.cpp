@@ -1,0 +1,131 @@
+#include "framework/text/ui_extension.h"
+
+#include "engine/core/log.h"
+#include "foundation/json_helper.h"
+#include "framework/text/dates.h"
+#include "framework/text/invariant.h"
+
+namespace tusk::framework::UIExtension {
+namespace {
+
+constexpr std::string_view kDayPattern = "dd/MM/yyyy";
+constexpr std::string_view kNotADate = "the text is not a valid date";
+
+struct MarkedLetters {
+    std::string_view base, forms;
+};
+
+constexpr MarkedLetters VietnameseSigns[] = {
+    {"a", "áàạảãâấầậẩẫăắằặẳẵ"},
+    {"A", "ÁÀẠẢÃÂẤẦẬẨẪĂẮẰẶẲẴ"},
+    {"e", "éèẹẻẽêếềệểễ"},
+    {"E", "ÉÈẸẺẼÊẾỀỆỂỄ"},
+    {"o", "óòọỏõôốồộổỗơớờợởỡ"},
+    {"O", "ÓÒỌỎÕÔỐỒỘỔỖƠỚỜỢỞỠ"},
+    {"u", "úùụủũưứừựửữ"},
+    {"U", "ÚÙỤỦŨƯỨỪỰỬỮ"},
+    {"i", "íìịỉĩ"},
+    {"I", "ÍÌỊỈĨ"},
+    {"d", "đ"},
+    {"D", "Đ"},
+    {"y", "ýỳỵỷỹ"},
+    {"Y", "ÝỲỴỶỸ"},
+};
+
+/// A mark that follows its letter as a separate character, and the letters that it is taken off.
+constexpr struct {
+    std::string_view mark, letters;
+} kLooseMarks[] = {{"\u0301", "âÂăĂêÊoO"}, {"\u0323", "âÂăĂoO"}};
+
+/// These are taken off any letter.
+constexpr std::string_view kDroppedMarks[] = {"\u0300", "\u02c6", "\u0306"};
+
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    while (!text.empty()) {
+        size_t length = 1;
+        while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
+        characters.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+std::string Quoted(std::string_view text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string EncodeString(std::string_view input) {
+    constexpr std::string_view kReserved = "%!# $&'()*+,-/:;=?@[]";
+    std::string encoded;
+    for (const char letter : input) {
+        const bool isReserved = kReserved.find(letter) != std::string_view::npos;
+        encoded += isReserved ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+    }
+    return encoded;
+}
+
+std::string DateTimeToDate(std::string_view input, int indexDebug) {
+    if (Trimmed(input).empty()) return {};
+    if (const auto moment = DateTime::FromIso(input)) return FormatDate(*moment, kDayPattern);
+    LogError("{}index:{}___{}", input, indexDebug, kNotADate);
+    return std::string(input);
+}
+
+std::string BadDateToGoodDate(std::string_view input) {
+    if (const auto moment = ParseDate(input, kDayPattern)) return moment->ToIso();
+    LogError("___{}", kNotADate);
+    return std::string(input);
+}
+
+std::string DateTimeToString(DateTime time) {
+    return time.ToIso();
+}
+
+std::string IntoNumberText(std::int64_t input) {
+    if (input == 0) return {};
+    std::string text = ToInvariant(input);
+    const int firstDigit = input < 0 ? 1 : 0;
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
+    return text;
+}
+
+std::optional<std::string> toJSON(const std::vector<std::string>& input) {
+    if (input.size() % 2 != 0) {
+        LogError("the key \"{}\" has no value", input.back());
+        return std::nullopt;
+    }
+    std::string members;
+    for (size_t at = 0; at < input.size(); at += 2) {
+        if (const std::string_view value = Trimmed(input[at + 1]); value.empty()) {
+            LogError("null");
+        } else {
+            members += (members.empty() ? "" : ",") + Quoted(Trimmed(input[at])) + ":" + Quoted(value);
+        }
+    }
+    return "{" + members + "}";
+}
+
+std::string RemoveSign4VietnameseString(std::string_view text) {
+    std::string plain(text);
+    for (const auto& [base, forms] : VietnameseSigns) {
+        for (const std::string_view form : Characters(forms)) plain = Replaced(plain, form, base);
+    }
+    return plain;
+}
+
+std::string ToPrint(std::string_view input) {
+    LogError("Input {}", input);
+    std::string text(input);
+    for (const auto& [mark, letters] : kLooseMarks) {
+        for (const std::string_view letter : Characters(letters)) {
+            text = Replaced(text, std::string(letter).append(mark), letter);
+        }
+    }
+    for (const std::string_view mark : kDroppedMarks) text = Replaced(text, mark, "");
+    return RemoveSign4VietnameseString(text);
+}
+
+}  // namespace tusk::framework::UIExtension
