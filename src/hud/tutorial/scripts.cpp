@@ -1,11 +1,29 @@
 // The three guided battles, step by step.
 #include "battle/ai/enemy_ai_controller.h"
+#include "battle/battle_field.h"
 #include "battle/game_manager.h"
+#include "battle/units/home_base.h"
+#include "battle/units/unit.h"
 #include "engine/tween/tween.h"
 #include "hud/spells/ui_spell_manager.h"
 #include "hud/tutorial/guide.h"
 
 namespace tusk {
+
+namespace {
+
+void LookAt(const CharacterMain& actor) {
+    World::Current().Find<FieldDrag>()->LookAt(actor.Position().x);
+}
+
+/// That is where a black hole opens.
+void LookAtNearestEnemy() {
+    const DataInGame::Units& enemies = GameManager::Instance().dataInGame->listEnemyUnit;
+    if (enemies.empty()) return;
+    LookAt(*std::ranges::min(enemies, {}, [](const Ref<Unit>& unit) { return unit->Position().x; }));
+}
+
+}  // namespace
 
 using enum ClassType;
 
@@ -189,6 +207,7 @@ Routine LevelOneGuide::TeachBlackHole() {
     Screen().MoveSwipeHintToSpellBar("Slide to find Black Hole spell ");
     UiSpellManager::Instance().paneltut->SetActive(true);
     co_await AskFor(SpellType::BlackHold, Screen().sliderPointer);
+    LookAtNearestEnemy();
     Screen().panelSpell->SetActive(false);
 }
 
@@ -203,9 +222,11 @@ Routine LevelOneGuide::TeachDefence() {
 }
 
 Routine LevelOneGuide::TeachStormMining() {
+    Allow(Miner);
     Say("Let's comeback with our class");
     co_await AskFor(Screen().classBoardBtn);
     Screen().spellBoardBtn->interactable = false;
+    LookAt(*GameManager::Instance().statue);
     Say("Always remember that Miner is a vital priority");
     co_await AskFor(Miner);
     co_await Arrival(Miner, Card(Miner).ordered);

@@ -55,6 +55,7 @@ void UITutorial::OnStart() {
     Use<EventBus>().Subscribe(GameConstant::TutorialDone, this, [this] { ShowVictory(); });
     GameManager::Instance().SetUpMap();
     SetUpCards();
+    aliveUnitTxt->text = "0";
     speedBtn->interactable = false;
     spellBoardBtn->interactable = false;
     startBtn->onClick.Connect(this, [this] { OnClickStartBtn(); });
