@@ -84,6 +84,11 @@ void GameManager::SaveFreeGemTime() {
     GameSave::CurrentFreeGemSecondDone = GameSave::CurrentFreeGemSecondDone + std::exchange(timeToGetGem, 0);
 }
 
+int GameManager::CoinReward(int level, float base) const {
+    const float coins = std::trunc(base * enemyBehaviorData.GetEnemyBehaviorByLevel(level)->levelRewardMulti);
+    return static_cast<int>(coins + std::trunc(technologyData.Bonus(TechType::LevelReward) * coins));
+}
+
 void GameManager::SetUpMap() {
     field = World::Current().Find<BattleField>();
     statue = field->statue;

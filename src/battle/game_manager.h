@@ -39,6 +39,9 @@ public:
 
     float SpellEffect(SpellType type) const { return spellSupport.GetSpellDataByType(type)->effect; }
 
+    /// A base reward times the level's multiplier, with the technology's bonus on top.
+    int CoinReward(int level, float base) const;
+
     Ref<DataInGame> dataInGame;
     Ref<ManualUpdate> manualUpdate;
 

@@ -2,8 +2,8 @@
 
 #include "battle/game_manager.h"
 #include "engine/content/fields.h"
-#include "foundation/music_manager.h"
 #include "hud/battle_hud.h"
+#include "meta/common/menu.h"
 
 namespace tusk {
 namespace {
@@ -44,7 +44,7 @@ void Barracks::Train(ClassButton& card, bool atOnce) {
     ++card.ordered;
     card.SetQueued(card.Queued() + 1);
     if (card.Queued() > 1) return;
-    MusicManager::Instance().PlayOneShot(MusicDB::Instance().buyAgent);
+    PlaySound(&MusicDB::buyAgent);
     StartRoutine(CountSlider(card, atOnce ? 0 : card.sliderCountdown->Max()));
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/game_manager.h"
 #include "engine/content/fields.h"
-#include "foundation/music_manager.h"
+#include "meta/common/menu.h"
 
 namespace tusk {
 namespace {
@@ -31,7 +31,7 @@ void OrderBar::Give(Status status) const {
     const Order& order = *std::ranges::find(kOrders, status, &Order::status);
     GameManager::Instance().GiveOrder(status);
     Unlock();
-    MusicManager::Instance().PlayOneShot(MusicDB::Instance().*order.sound);
+    PlaySound(order.sound);
 }
 
 void OrderBar::Unlock() const {

@@ -7,6 +7,7 @@
 #include "engine/ui/looks.h"
 #include "hud/battle_hud.h"
 #include "hud/spells/ui_spell_manager.h"
+#include "meta/common/menu.h"
 
 namespace tusk {
 namespace {
@@ -79,8 +80,7 @@ void TowerGauges::OnLateFrame() {
 TUSK_COMPONENT(Toast);
 
 void Toast::Show() {
-    SetActive(false);
-    SetActive(true);
+    Replay(GetObject());
     StartRoutine(Linger());
 }
 

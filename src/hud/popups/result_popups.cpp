@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "foundation/game_save.h"
 #include "hud/battle_hud.h"
+#include "meta/map/info_map_level_popup.h"
 #include "meta/quests/daily_quests.h"
 
 namespace tusk {
@@ -37,13 +38,10 @@ void UIWinPopup::Describe(Fields& fields) {
 }
 
 void UIWinPopup::OnCreate() {
-    GameManager& manager = GameManager::Instance();
-    manager.isWinning = true;
+    GameManager::Instance().isWinning = true;
     if (!GameSave::FirstStartGame) return OfferFirstGameReward();
 
-    const EnemyBehaviorData& rewards = manager.enemyBehaviorData;
-    Offer(LevelReward(
-        static_cast<float>(IsFirstClear() ? rewards.baseWinLevelReward : rewards.baseLoseLevelReward)));
+    Offer(LevelCoinReward(CurrentLevel(), IsFirstClear()));
     if (IsFirstClear()) RandomSpellReward();
     adsVideoRewardBtn->SetActive(true);
     continueBtn->onClick.Connect(this, [this] { Collect(NextScreen()); });
@@ -99,7 +97,7 @@ void UILosePopup::Describe(Fields& fields) {
 
 void UILosePopup::OnCreate() {
     const auto base = static_cast<float>(GameManager::Instance().enemyBehaviorData.baseLoseLevelReward);
-    Offer(LevelReward(IsFirstClear() ? base : base / 2));
+    Offer(GameManager::Instance().CoinReward(CurrentLevel(), IsFirstClear() ? base : base / 2));
     homeBtn->onClick.Connect(this, [this] { Collect(NextScreen()); });
     restartBtn->onClick.Connect(this, [this] { Collect(World::Current().ScreenName()); });
     StartRoutine(ShowLater(homeBtn));

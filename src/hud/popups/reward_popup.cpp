@@ -4,9 +4,9 @@
 #include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "foundation/game_save.h"
-#include "foundation/music_manager.h"
 #include "hud/battle_hud.h"
 #include "hud/controls/widgets.h"
+#include "meta/common/menu.h"
 #include "meta/quests/daily_quests.h"
 #include "services/ads/ads_helper.h"
 #include "services/game_tracking.h"
@@ -28,15 +28,6 @@ void RewardPopup::Describe(Fields& fields) {
 
 bool RewardPopup::IsFirstClear() {
     return GameSave::PlayerLevel == CurrentLevel() + 1 && GameManager::Instance().isFirstTimeWin;
-}
-
-int RewardPopup::LevelReward(float base) {
-    const GameManager& manager = GameManager::Instance();
-    const float multiplier =
-        manager.enemyBehaviorData.GetEnemyBehaviorByLevel(CurrentLevel())->levelRewardMulti;
-    const float coins = std::trunc(base * multiplier);
-    return static_cast<int>(coins) +
-           static_cast<int>(manager.technologyData.Bonus(TechType::LevelReward) * coins);
 }
 
 void RewardPopup::Offer(int coins) {
@@ -69,7 +60,7 @@ Routine RewardPopup::CoinFlyAnim(std::string nextScreen, int multiReward) {
     const int amount = reward * multiReward;
     goldTxt->text = std::to_string(amount);
     Bump(*goldTxt->GetObject().Parent());
-    MusicManager::Instance().PlayOneShot(MusicDB::Instance().SoundRewarn);
+    PlaySound(&MusicDB::SoundRewarn);
     ScatterCoins();
     co_await WaitSeconds(0.5f);
     GatherCoins(amount);
@@ -110,7 +101,7 @@ void RewardPopup::GatherCoins(int amount) {
                 coin->SetActive(false);
                 Bump(*coinTarget);
                 BattleHud::Existing()->UpdateCoinInfo(landed);
-                MusicManager::Instance().PlayOneShot(MusicDB::Instance().upGold);
+                PlaySound(&MusicDB::upGold);
             });
     }
 }

@@ -18,8 +18,6 @@ protected:
 
     /// The level has just been cleared for the first time.
     static bool IsFirstClear();
-    /// The base times the level's multiplier, and the technology's bonus on top.
-    static int LevelReward(float base);
 
     void Offer(int coins);
     /// Holds a button back for a moment, so that the ad is seen first.

@@ -4,6 +4,7 @@
 #include "battle/game_manager.h"
 #include "foundation/music_manager.h"
 #include "hud/battle_hud.h"
+#include "meta/common/menu.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
@@ -59,7 +60,7 @@ void UIPauseGame::OnClickQuitBtn() const {
 // Only analytics counts this as a defeat: it pays nothing.
 void UIPauseGame::GiveUp(std::string_view nextScreen) const {
     GameTracking::Log_Level_PlayLose(CurrentLevel(), static_cast<int>(GameManager::Instance().timeGame));
-    MusicManager::Instance().PlayOneShot(MusicDB::Instance().button2);
+    PlaySound(&MusicDB::button2);
     EnemyAIController::Instance().OnEndLevelWin();
     BattleHud::LeaveFor(nextScreen);
     SetActive(false);

@@ -8,9 +8,9 @@
 #include "battle/units/home_base.h"
 #include "engine/draw/view.h"
 #include "engine/tween/tween.h"
-#include "foundation/music_manager.h"
 #include "foundation/pool.h"
 #include "hud/battle_hud.h"
+#include "meta/common/menu.h"
 
 namespace tusk {
 namespace {
@@ -183,7 +183,7 @@ void SpellStage::Describe(Fields& fields) {
 }
 
 void SpellStage::Perform(SpellType type, BattleHud& hud) const {
-    MusicManager::Instance().PlayOneShot(MusicDB::Instance().*SpellOf(type).sound);
+    PlaySound(SpellOf(type).sound);
     SpellOf(type).apply({*GameManager::Instance().spellSupport.GetSpellDataByType(type), *this, hud});
 }
 

@@ -5,6 +5,7 @@
 #include "hud/battle_hud.h"
 #include "hud/controls/widgets.h"
 #include "hud/tutorial/guide_hand.h"
+#include "meta/common/menu.h"
 #include "meta/quests/daily_quests.h"
 #include "services/game_tracking.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 /// A step takes at least a frame, so a cooldown lasts longer than its number says, at either speed.
 constexpr float kCooldownStep = 0.01f;
-constexpr float kScreenMargin = 16;
 
 }  // namespace
 
@@ -81,9 +81,8 @@ Routine UiSpellManager::CountSlider(Ref<Bar> slider) {
 }
 
 void UiSpellManager::ShowDescription(std::string text, Vec2 at) const {
-    const float reach = (GetObject().Size().x - descriptionSpellPopup->Size().x) / 2 - kScreenMargin;
     descriptionSpellTxt->text = std::move(text);
-    descriptionSpellPopup->SetWorldPosition({std::clamp(at.x, -reach, reach), at.y});
+    PlaceWithinParent(*descriptionSpellPopup, at);
     descriptionSpellPopup->SetActive(true);
 }
 

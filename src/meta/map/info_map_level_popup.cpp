@@ -26,8 +26,7 @@ int LevelCoinReward(int level, bool isFirstWin) {
     const GameManager& manager = GameManager::Instance();
     const EnemyBehaviorData& table = manager.enemyBehaviorData;
     const auto base = static_cast<float>(isFirstWin ? table.baseWinLevelReward : table.baseLoseLevelReward);
-    const float coins = std::trunc(base * table.GetEnemyBehaviorByLevel(level)->levelRewardMulti);
-    return static_cast<int>(coins + std::trunc(manager.technologyData.Bonus(TechType::LevelReward) * coins));
+    return manager.CoinReward(level, base);
 }
 
 void InfoMapLevelPopup::Describe(Fields& fields) {
