@@ -1,0 +1,211 @@
+#include "battle/gold_map.h"
+#include "foundation/music_manager.h"
+#include "hud/hud_test.h"
+
+namespace tusk {
+namespace {
+
+class BattleScreenTest : public HudTest {
+protected:
+    static int Cost(ClassType type) { return Hud().barracks->Card(type).classCost; }
+};
+
+TEST_F(BattleScreenTest, NothingHappensUntilTheStartButton) {
+    GameSave::Spell(SpellType::SkeletonBoss).Charges = 1;
+    Open(5);
+    Tap("UiInGameManager.changeAttackBtn");
+    Tap("UiInGameManager.spellBoardBtn");
+    Tap("SpellButton[11]");
+    driver.Wait(3);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(Books().listPlayerUnit.empty());
+    EXPECT_EQ(GameSave::Spell(SpellType::SkeletonBoss).Charges, 1);
+    EXPECT_FALSE(Shows("UiInGameManager.adsBonusBtn"));
+
+    Tap("UiInGameManager.startBtn");
+    EXPECT_EQ(Says("UiInGameManager.goldTxt"), "500");
+    EXPECT_EQ(Fielded(Miner), 2);
+    EXPECT_EQ(Says("UiInGameManager.aliveUnitTxt"), "0/50");
+    EXPECT_EQ(Manager().status, Status::Defender);
+}
+
+TEST_F(BattleScreenTest, TheLevelDecidesWhichCardsShow) {
+    for (const auto& [level, cards] : {std::pair{1, 3}, {2, 4}, {3, 4}, {4, 5}, {5, 6}, {60, 6}}) {
+        StartQuietBattle(level);
+        EXPECT_EQ(std::ssize(driver.Game().FindAll<ClassButton>()), cards) << "level " << level;
+    }
+}
+
+TEST_F(BattleScreenTest, AQueueIsPaidAtOnceAndTrainedInTurn) {
+    StartQuietBattle();
+    SetGold(2 * Cost(Warrior));
+    Tap("ClassButton[1]");
+    EXPECT_EQ(Says("ClassButton[1].countOderSpawnTxt"), "");
+    EXPECT_EQ(driver.Find("ClassButton[1].costTxt").Get<Text>()->color, kWhite);
+    Tap("ClassButton[1]", 2);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Says("ClassButton[1].countOderSpawnTxt"), "2");
+    EXPECT_EQ(driver.Find("ClassButton[1].costTxt").Get<Text>()->color, kAlarmColor);
+    EXPECT_EQ(Use<Mixer>().TimesPlayed("sfx/train"), 1);
+
+    Tap("UiInGameManager.spellBoardBtn");
+    driver.Wait(Row(Warrior).timeSpawn);
+    EXPECT_EQ(Fielded(Warrior), 1);
+    driver.Wait(3 * Row(Warrior).timeSpawn);
+    EXPECT_EQ(Fielded(Warrior), 2);
+    EXPECT_EQ(Says("UiInGameManager.aliveUnitTxt"), "2/50");
+}
+
+TEST_F(BattleScreenTest, TheCapRefundsTheQueueAndRefusesMore) {
+    StartQuietBattle();
+    Tap("UiInGameManager.changeGoHomeBtn");
+    Books().totalSpawnValuePlayer = kArmyCap - 1;
+    SetGold(3 * Cost(Giant));
+    Tap("ClassButton[5]", 3);
+    driver.Wait(Row(Giant).timeSpawn - 0.2f);
+    const int before = Gold();
+    driver.Until("the first Giant", [] { return Fielded(Giant) > 0; });
+    EXPECT_NEAR(Gold() - before, 2 * Cost(Giant), 1);
+    EXPECT_FALSE(Shows("ClassButton[5].sliderCountdown"));
+
+    const Text& counter = *driver.Find("UiInGameManager.aliveUnitTxt").Get<Text>();
+    driver.Wait(0.6f);
+    EXPECT_EQ(counter.color, kWhite);
+    Tap("ClassButton[1]");
+    EXPECT_EQ(counter.color, kAlarmColor);
+    EXPECT_EQ(Hud().barracks->Card(Warrior).Queued(), 0);
+}
+
+TEST_F(BattleScreenTest, AMinerIsRefusedOnlyWhenNoSlotIsFree) {
+    StartQuietBattle();
+    const ClassButton& card = Hud().barracks->Card(Miner);
+    while (Fielded(Miner) < 19) PlacePlayerUnit(Miner, Recruit::Starting);
+    driver.Wait(1);
+    Tap("ClassButton[0]");
+    EXPECT_EQ(card.ordered, 1);
+    driver.Wait(Row(Miner).timeSpawn + 1);
+    Tap("ClassButton[0]");
+    EXPECT_EQ(card.ordered, 1);
+
+    for (const Army army : {Army::Player, Army::Enemy}) {
+        for (const Ref<GoldMap>& mine : std::exchange(Manager().MinesOf(army), {})) mine->Close();
+    }
+    Tap("ClassButton[0]");
+    EXPECT_EQ(card.ordered, 1);
+}
+
+TEST_F(BattleScreenTest, TalentsAndTechnologyCutCostsAndGrantUnitsAndIncome) {
+    for (const ClassType type : kUpgradableClasses)
+        GameSave::Class(type).UpgradeEquipped.Set({0, 1, 2, 3, 4});
+    Books().LoadUpgradeEquippedData();
+    GameSave::Tech(TechType::CrystalCost) = 5;
+    GameSave::Tech(TechType::CrystalBonus) = 5;
+    StartQuietBattle();
+
+    const float discount = Books().ReduceGoldCostFromCharacterUpgrade(Warrior) +
+                           Manager().technologyData.Bonus(TechType::CrystalCost);
+    EXPECT_NEAR(Cost(Warrior), Row(Warrior).goldCost * (1 - discount), 0.51);
+    EXPECT_EQ(Fielded(Miner), 2 + Books().BonusStartUnitFromCharacterUpgrade(Miner));
+    EXPECT_EQ(Fielded(Warrior), Books().BonusStartUnitFromCharacterUpgrade(Warrior));
+    EXPECT_GT(Fielded(Warrior), 0);
+    EXPECT_EQ(Fielded(Mage), 0);
+    driver.Wait(1.1f);
+    EXPECT_EQ(Gold(), 501 + Books().BonusGoldFromCharacterUpgrade() +
+                          Manager().technologyData.Bonus(TechType::CrystalBonus));
+}
+
+TEST_F(BattleScreenTest, OnlyTheOrderInForceIsDisabled) {
+    const std::array<std::pair<std::string, Status>, 3> orders{
+        {{"UiInGameManager.changeAttackBtn", Status::Attack},
+         {"UiInGameManager.changeGoHomeBtn", Status::GoHome},
+         {"UiInGameManager.changeDefendBtn", Status::Defender}}};
+    StartQuietBattle();
+    for (const auto& [button, status] : orders) {
+        Tap(button);
+        EXPECT_EQ(Manager().status, status);
+        for (const auto& other : orders) EXPECT_EQ(CanTap(other.first), other.first != button);
+    }
+}
+
+TEST_F(BattleScreenTest, IncomeFollowsTheSpeedThroughAPause) {
+    StartQuietBattle();
+    Tap("UiInGameManager.changeGoHomeBtn");
+    const auto incomeOver = [this](float seconds) {
+        const int before = Gold();
+        driver.Wait(seconds);
+        return Gold() - before;
+    };
+    EXPECT_EQ(incomeOver(4), 4);
+    Tap("UiInGameManager.timeSpeedGame");
+    EXPECT_EQ(incomeOver(4), 8);
+    Tap("UiInGameManager.pauseBtn");
+    EXPECT_EQ(incomeOver(4), 0);
+    Tap("UIPauseGame.toggleMusic");
+    EXPECT_EQ(MusicManager::Instance().MusicVolume(), 0);
+    EXPECT_EQ(MusicManager::Instance().SoundVolume(), 1);
+    Tap("UIPauseGame.resumeBtn");
+    EXPECT_EQ(incomeOver(4), 8);
+}
+
+TEST_F(BattleScreenTest, TheAdBonusGoesByBandAndComesOnce) {
+    struct Case {
+        int level;
+        ClassType unit;
+        int units, gold;
+    };
+    for (const Case& band : {Case{10, Warrior, 10, 1000}, Case{11, Ranger, 5, 1500},
+                             Case{30, Knight, 5, 2000}, Case{40, Mage, 3, 2500}}) {
+        SCOPED_TRACE(band.level);
+        StartQuietBattle(band.level);
+        Books().totalSpawnValuePlayer = kArmyCap;
+        EXPECT_EQ(Says("UiInGameManager.txtAgentAdsBonus"), "+" + std::to_string(band.units));
+        Tap("UiInGameManager.adsBonusBtn", 2);
+        driver.Wait(3);
+        EXPECT_EQ(Fielded(band.unit), band.units);
+        EXPECT_NEAR(Gold(), 503 + band.gold, 1);
+        EXPECT_FALSE(Shows("UiInGameManager.adsBonusBtn"));
+    }
+    StartQuietBattle(41);
+    EXPECT_FALSE(Shows("UiInGameManager.adsBonusBtn"));
+}
+
+TEST_F(BattleScreenTest, ASkippedAdGrantsNothingAndKeepsTheOffer) {
+    StartQuietBattle();
+    driver.Services().ads = ServiceScript::Ads::Skip;
+    Tap("UiInGameManager.adsBonusBtn");
+    driver.Wait(1.2f);
+    EXPECT_TRUE(Shows("UiInGameManager.internetPopup"));
+    EXPECT_EQ(Fielded(Warrior), 0);
+    driver.Wait(3);
+    EXPECT_FALSE(Shows("UiInGameManager.internetPopup"));
+    EXPECT_TRUE(CanTap("UiInGameManager.adsBonusBtn"));
+}
+
+TEST_F(BattleScreenTest, AnAuraLightsItsIconAndExplainsItselfWhileHeld) {
+    StartQuietBattle();
+    const ClassBuff& aura = *Manager().classBuffData.GetClassBuffByType(Giant);
+    while (Fielded(Giant) < aura.activation) PlacePlayerUnit(Giant, Recruit::Bonus);
+    driver.Wait(0.1f);
+    driver.Press(driver.Reach(driver.Find("UiInGameManager.listBuffBtn[5]")));
+    EXPECT_EQ(Says("UiSpellManager.descriptionSpellPopup"), aura.description);
+    EXPECT_GE(ScreenRect(driver.Find("UiSpellManager.descriptionSpellPopup")).min.x, 0);
+
+    Books().listPlayerUnit.back()->TakeDame(1e9f);
+    driver.Release();
+    EXPECT_FALSE(Shows("UiInGameManager.listBuffBtn[5]"));
+    EXPECT_FALSE(Shows("UiSpellManager.descriptionSpellPopup"));
+}
+
+TEST_F(BattleScreenTest, TheDevelopmentKeysNeedTheirSwitch) {
+    StartQuietBattle();
+    for (const bool dev : {false, true}) {
+        Use<Input>().devMode = dev;
+        for (const char* key : {"R", "S", "M", "Space"}) driver.Key(key);
+        for (const ClassType boss : {RangerBoss, SkeletonBoss, MageBoss})
+            EXPECT_EQ(Fielded(boss), dev ? 1 : 0);
+        EXPECT_EQ(GameSave::Spell(SpellType::BonusGold).Charges, dev ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace tusk
