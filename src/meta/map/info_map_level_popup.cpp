@@ -22,6 +22,10 @@ std::set<ClassType> EnemiesOf(int level) {
     return enemies;
 }
 
+Picture EnemyPortrait(ClassType type) {
+    return GameManager::Instance().characterPrefabData.GetPrefabByType(type)->icon.Variant("enemy");
+}
+
 int LevelCoinReward(int level, bool isFirstWin) {
     const GameManager& manager = GameManager::Instance();
     const EnemyBehaviorData& table = manager.enemyBehaviorData;
@@ -57,8 +61,7 @@ void InfoMapLevelPopup::Show(int level) {
 void InfoMapLevelPopup::ShowEnemies() {
     enemyView->DestroyChildren();
     for (const ClassType enemy : EnemiesOf(id)) {
-        const Picture portrait = GameManager::Instance().characterPrefabData.GetPrefabByType(enemy)->icon;
-        Instantiate(enemyCard, enemyView.Get()).GetInChildren<Icon>()->picture = portrait.Variant("enemy");
+        Instantiate(enemyCard, enemyView.Get()).GetInChildren<Icon>()->picture = EnemyPortrait(enemy);
     }
 }
 

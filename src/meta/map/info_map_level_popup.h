@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/content/template.h"
+#include "engine/draw/picture.h"
 #include "foundation/game_types.h"
 #include "meta/common/menu.h"
 
@@ -11,6 +12,8 @@ namespace tusk {
 
 /// The classes that fight for the enemy on that level, its tower and miners aside.
 std::set<ClassType> EnemiesOf(int level);
+
+Picture EnemyPortrait(ClassType type);
 
 /// The coins for a battle on that level, before any doubling. Only its first win pays in full.
 int LevelCoinReward(int level, bool isFirstWin);

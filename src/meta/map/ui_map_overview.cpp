@@ -16,16 +16,21 @@ TUSK_COMPONENT(UIMapOverview);
 namespace {
 
 struct Story {
+    ClassType boss;
     Vec2 offset;  ///< From the button.
     const char* line;
 };
 
 const std::array<Story, 3> kStories{{
-    {{323, 90}, "Behold the fury of my colossal might, for I am the embodiment of destruction and chaos!"},
-    {{323, 15},
+    {ClassType::SkeletonBoss,
+     {323, 90},
+     "Behold the fury of my colossal might, for I am the embodiment of destruction and chaos!"},
+    {ClassType::RangerBoss,
+     {323, 15},
      "From the shadows of my bow, I unleash a storm of arrows, piercing the hearts of my foes with merciless "
      "precision."},
-    {{-223, 227},
+    {ClassType::MageBoss,
+     {-223, 227},
      "Witness the arcane forces that bend reality itself, for I am the harbinger of doom, wielding the power "
      "to shatter kingdoms."},
 }};
@@ -56,6 +61,7 @@ void MapLevelButton::SetUp(UIMapOverview& map, int level) {
     story.id = static_cast<int>(strongest) - static_cast<int>(ClassType::SkeletonBoss) + 1;
     story.storyPopup = map.storyPopup;
     story.storyTxt = map.storyTxt;
+    story.storyImg = map.storyImg;
 }
 
 void MapLevelButton::Look::Show(int level) const {
@@ -72,7 +78,7 @@ void BackgroundMapOverview::Describe(Fields& fields) {
 }
 
 void HoldButtonSelectionMap::Describe(Fields& fields) {
-    fields("id", id)("storyPopup", storyPopup)("storyTxt", storyTxt);
+    fields("id", id)("storyPopup", storyPopup)("storyTxt", storyTxt)("storyImg", storyImg);
 }
 
 void HoldButtonSelectionMap::OnStart() {
@@ -85,6 +91,7 @@ void HoldButtonSelectionMap::ShowStory() {
     if (id >= 1 && id <= std::ssize(kStories)) {
         const Story& story = kStories[id - 1];
         storyTxt->text = story.line;
+        storyImg->picture = EnemyPortrait(story.boss);
         PlaceWithinParent(*storyPopup, GetObject().WorldPosition() + story.offset);
     }
     storyPopup->SetActive(true);
@@ -92,7 +99,7 @@ void HoldButtonSelectionMap::ShowStory() {
 
 void UIMapOverview::Describe(Fields& fields) {
     fields("bgMapOverview", bgMapOverview)("infoMapPopup", infoMapPopup)("backBtn", backBtn);
-    fields("scrollView", scrollView)("storyPopup", storyPopup)("storyTxt", storyTxt);
+    fields("scrollView", scrollView)("storyPopup", storyPopup)("storyTxt", storyTxt)("storyImg", storyImg);
 }
 
 void UIMapOverview::OnCreate() {

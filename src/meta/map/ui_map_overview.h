@@ -2,6 +2,7 @@
 /// MapSelect screen owns it, and builds it from the player's level and the wave table.
 #pragma once
 
+#include "engine/draw/image.h"
 #include "meta/common/menu.h"
 
 namespace tusk {
@@ -45,6 +46,7 @@ public:
     int id = 0;  ///< Which boss, from 1.
     Ref<Object> storyPopup;
     Ref<Text> storyTxt;
+    Ref<Image> storyImg;
 
 private:
     void OnStart() override;
@@ -61,6 +63,7 @@ public:
     Ref<InfoMapLevelPopup> infoMapPopup;
     Ref<Object> storyPopup;
     Ref<Text> storyTxt;
+    Ref<Image> storyImg;
 
 private:
     void OnCreate() override;

@@ -108,11 +108,13 @@ void UpgradeItem::ShowState(bool selected, bool unlocked, bool equipped) {
 
 void UpgradeSlot::Describe(Fields& fields) {
     fields("btn", btn)("blackUpgradeSlot", blackUpgradeSlot)("upgradeImg", upgradeImg)("iconImg", iconImg);
+    fields("iconPlate", iconPlate);
 }
 
 void UpgradeSlot::Hold(const BonusData* newTalent) {
     talent = newTalent;
     upgradeImg->picture = talent ? talent->iconUpgrade : blackUpgradeSlot;
+    iconPlate->SetActive(talent);
     if (talent) Replay(upgradeImg->GetObject());
     for (size_t i = 0; i < iconImg.size(); ++i) {
         const bool used = talent && i < talent->iconIndex.size();

@@ -87,7 +87,8 @@ public:
 private:
     Picture blackUpgradeSlot;
     Ref<Image> upgradeImg;
-    std::vector<Ref<Image>> iconImg;
+    std::vector<Ref<Image>> iconImg;  ///< Those of its bonuses.
+    Ref<Object> iconPlate;
 
     const BonusData* talent = nullptr;
 };
