@@ -17,10 +17,10 @@ namespace tusk {
 class MenuTest : public testing::Test {
 protected:
     MenuTest() {
-        for (const char* key : {"KEY_TUTORIAL", "KEY_IS_CHECK_TUTORIAL_CONFIG", "KEY_FIRST_START_GAME",
-                                "KEY_UNLOCK_TECHNOLOGY", "KEY_FIRST_SHOW_TECHNOLOGY_NOTI",
-                                "KEY_UNLOCK_CHARACTER_UPGRADE", "KEY_FIRST_SHOW_UPGRADE_NOTI",
-                                "KEY_BUY_TUTORIAL_TECHNOLOGY", "KEY_BUY_TUTORIAL_SPELL"}) {
+        for (const char* key :
+             {"KEY_TUTORIAL", "KEY_IS_CHECK_TUTORIAL_CONFIG", "KEY_FIRST_START_GAME", "KEY_UNLOCK_TECHNOLOGY",
+              "KEY_FIRST_SHOW_TECHNOLOGY_NOTI", "KEY_UNLOCK_CHARACTER_UPGRADE", "KEY_FIRST_SHOW_UPGRADE_NOTI",
+              "KEY_BUY_TUTORIAL_TECHNOLOGY", "KEY_BUY_TUTORIAL_SPELL"}) {
             Set(key, 1);
         }
         Set("KEY_LEVEL", 4);
@@ -28,13 +28,15 @@ protected:
     }
 
     void Set(const std::string& key, Preferences::Value value) { driver.Save().Set(key, std::move(value)); }
-    void SetRemoteConfig(const std::string& json) { std::ofstream(folder.path + "/remote-config.json") << json; }
+    void SetRemoteConfig(const std::string& json) {
+        std::ofstream(folder.path + "/remote-config.json") << json;
+    }
 
-    /// Launches the game if need be, and puts the login calendar away.
+    /// Launches the game if need be, and puts the login calendar away unless something lies over it.
     void GoHome() {
         driver.UntilScreen("Home");
         driver.Wait(1.2f);
-        if (Shows("DailyLogin.back")) driver.Tap("DailyLogin.back");
+        if (Ready("DailyLogin.back")) driver.Tap("DailyLogin.back");
     }
 
     void KillAndReturn(std::optional<DateTime> when = std::nullopt) {

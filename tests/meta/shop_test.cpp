@@ -6,7 +6,9 @@ namespace {
 
 class ShopTest : public MenuTest {
 protected:
-    static const ItemShopData& Row(int index) { return GameManager::Instance().shopGemData.itemShopData.at(index); }
+    static const ItemShopData& Row(int index) {
+        return GameManager::Instance().shopGemData.itemShopData.at(index);
+    }
 };
 
 TEST_F(ShopTest, AGemPackIsSavedWhenTheStoreConfirmsAndDoubledOnlyOnce) {

@@ -62,9 +62,10 @@ TEST_F(SpellShopTest, EachGroupCountsItsAdsTowardsAFreeCharge) {
         int charges;  ///< From a day's ads, or from six where there is no limit.
     };
     Open("shopSpellBtn");
-    for (const Case& each : {Case{SpellType::RainArrow, "KEY_RAIN_ARROW_CURRENT_ADS_COUNT", "GET FREE 1/2", 3},
-                             {SpellType::TeamHealing, "KEY_TEAM_HEALING_CURRENT_ADS_COUNT", "GET FREE 3/4", 1},
-                             {SpellType::BonusGold, "KEY_BONUS_GOLD_CURRENT_ADS_DONE_PER_SPELL_PER_DAY", "GET FREE 1/2", 2}}) {
+    for (const Case& each :
+         {Case{SpellType::RainArrow, "KEY_RAIN_ARROW_CURRENT_ADS_COUNT", "GET FREE 1/2", 3},
+          {SpellType::TeamHealing, "KEY_TEAM_HEALING_CURRENT_ADS_COUNT", "GET FREE 3/4", 1},
+          {SpellType::BonusGold, "KEY_BONUS_GOLD_CURRENT_ADS_DONE_PER_SPELL_PER_DAY", "GET FREE 1/2", 2}}) {
         SCOPED_TRACE(each.counter);
         Select(each.type);
         Tap("adsRewardBtn");

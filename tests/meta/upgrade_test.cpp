@@ -15,7 +15,9 @@ protected:
     std::string Text(const std::string& field) { return Reads("UICharacterUpgrade." + field); }
     bool IsFilled(int slot) { return Shows("UpgradeSlot[" + std::to_string(slot) + "].iconPlate"); }
 
-    static int Price(int level) { return GameManager::Instance().characterBonusData.deltaCostUpgrade * level; }
+    static int Price(int level) {
+        return GameManager::Instance().characterBonusData.deltaCostUpgrade * level;
+    }
 
     const GameSave::ClassSave& tower = GameSave::Class(ClassType::HomeBase);
 };
@@ -72,7 +74,8 @@ TEST_F(UpgradeTest, WhatIsOwnedIsNeitherSoldNorListedAgain) {
 
     EXPECT_THAT(tower.UpgradeUnlocked.Get(), ElementsAre(0, 4));
     EXPECT_EQ(tower.TotalSlots, 2);
-    EXPECT_EQ(GameSave::PlayerGem, 100'000 - progress.Talents()[4].gemCost - std::stoi(Text("costUnlockSlotTxt")));
+    EXPECT_EQ(GameSave::PlayerGem,
+              100'000 - progress.Talents()[4].gemCost - std::stoi(Text("costUnlockSlotTxt")));
 }
 
 TEST_F(UpgradeTest, TalentsFillTheLowestFreeSlotAndArePackedWhenShownAgain) {
@@ -108,7 +111,7 @@ TEST_F(UpgradeTest, WhatIsBoughtChangesTheNextBattle) {
         TapAndWait("InfoMapLevelPopup.normalPlayBtn");
         driver.UntilReady("UiInGameManager.startBtn");
         TapAndWait("UiInGameManager.startBtn");
-        return GameManager::Instance().statue->TOWERHP;
+        return GameManager::Instance().statue->characterStats->maxHp;
     };
     Set("KEY_COIN", 100'000);
     const float plain = towerHealthInBattle();
@@ -118,7 +121,8 @@ TEST_F(UpgradeTest, WhatIsBoughtChangesTheNextBattle) {
     for (int level = 1; level < 5; ++level) Tap("upgradeLevelBtn");
     Tap("equipBtn");
     const ClassProgress progress(ClassType::HomeBase);
-    const float promised = static_cast<float>(progress.Health().current) * (1 + progress.Talents()[0].bonusHp);
+    const float promised =
+        static_cast<float>(progress.Health().current) * (1 + progress.Talents()[0].bonusHp);
     Tap("backBtn");
     EXPECT_GT(promised, plain);
     EXPECT_NEAR(towerHealthInBattle(), promised, 2);
