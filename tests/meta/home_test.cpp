@@ -112,7 +112,7 @@ TEST_F(HomeTest, FewerStarsAskForFeedback) {
     EXPECT_EQ(Reported("More mammoths"), 1);
     EXPECT_TRUE(GameSave::IsRatingDone);
     EXPECT_TRUE(driver.Services().openedLinks.empty());
-    EXPECT_TRUE(Ready("UIHome.mapBtn"));
+    EXPECT_FALSE(Shows("UIHome.uiRating"));
 }
 
 }  // namespace
