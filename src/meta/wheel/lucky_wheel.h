@@ -1,4 +1,4 @@
-/// The home screen's lucky wheel. Wins earn free spins, and once those are used an ad buys one.
+/// The home screen's lucky wheel. Once the free spins are used, an ad buys each further one.
 #pragma once
 
 #include "engine/ui/button.h"
