@@ -74,7 +74,8 @@ void Ui_BattlePass::ConnectButtons() {
     btnDays->onClick.Connect(this, [this] { onClickDay(); });
     btnWeek->onClick.Connect(this, [this] { onClickWeek(); });
     btnBuy->onClick.Connect(this, [this] {
-        Use<Store>().Purchase(this, premiumPass, [this](bool bought) {
+        // What was paid for is granted even if the screen has been left by then.
+        Use<Store>().Purchase(Owner::Forever(), premiumPass, [](bool bought) {
             if (bought) buyBattlePass();
         });
     });
@@ -169,13 +170,13 @@ void Ui_BattlePass::SpellHaul::Show() const {
     countText->GetObject().Parent()->SetActive(count > 1);
 }
 
-void Ui_BattlePass::buyBattlePass() const {
+void Ui_BattlePass::buyBattlePass() {
     GameSave::Atomically([] {
         GameSave::checkBuyBattlePass = true;
         GameSave::checkPassLevelBattlePassPremium = true;
     });
     PlaySound(&MusicDB::buy);
-    Refresh();
+    if (const Ui_BattlePass* screen = Existing()) screen->Refresh();
 }
 
 void Ui_BattlePass::upEXPBattlePass(int valueUp) const {

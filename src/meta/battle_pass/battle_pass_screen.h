@@ -49,7 +49,7 @@ private:
 
     void receiveGift(const PassTrack& track, int level);
     void ShowHaul() const;
-    void buyBattlePass() const;
+    static void buyBattlePass();
 
     Ref<Button> back, btnBuy;
     Ref<Toggle> btnMissionGame, btnBattlePassGame, btnDays, btnWeek;

@@ -87,9 +87,13 @@ std::string RecordToJson(Record record) {
 /// Nothing for text that is not such a record.
 template <class Record>
 std::optional<Record> RecordFromJson(const std::string& text) {
-    Record record;
-    const bool sound = record_detail::Reader::Read(Json::parse(text, nullptr, false), record);
-    return sound ? std::optional(std::move(record)) : std::nullopt;
+    try {
+        Record record;
+        if (record_detail::Reader::Read(JsonHelper::Parse(text), record)) return record;
+        return std::nullopt;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace tusk
