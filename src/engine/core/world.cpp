@@ -187,6 +187,7 @@ void World::LoadScreen(int index) {
 
 void World::SwitchScreen() {
     screenName = *std::exchange(nextScreen, std::nullopt);
+    LogInfo("screen {}", screenName);
     for (const auto& root : roots) {
         if (!root->kept) root->Destroy();
     }
