@@ -65,7 +65,11 @@ struct FirebaseConfigDelta {
 };
 
 // The game takes nothing from the two ad records.
-struct FirebaseConfigIntern {};
-struct FirebaseConfigReward {};
+struct FirebaseConfigIntern {
+    static FirebaseConfigIntern FromJson(std::string_view /*text*/) { return {}; }
+};
+struct FirebaseConfigReward {
+    static FirebaseConfigReward FromJson(std::string_view /*text*/) { return {}; }
+};
 
 }  // namespace tusk::GameConstant

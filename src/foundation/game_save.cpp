@@ -24,9 +24,9 @@ constexpr SavedInt TechKey(const char* key) {
 }
 
 constexpr std::array<SavedInt, kTechCount> kTechnologies{
-    TechKey("KEY_TECH_ATTACK"),       TechKey("KEY_TECH_HEALTH"),       TechKey("KEY_TECH_DAMEGE_BLOCK"),
-    TechKey("KEY_TECH_ATTACK_SPEED"), TechKey("KEY_TECH_MINE_SPEED"),   TechKey("KEY_TECH_MINER_BAG"),
-    TechKey("KEY_TECH_GOLD_COST"),    TechKey("KEY_TECH_LEVEL_REWARD"), TechKey("KEY_TECH_GOLD_BONUS"),
+    TechKey(KEY_TECH_ATTACK),       TechKey(KEY_TECH_HEALTH),       TechKey(KEY_TECH_DAMEGE_BLOCK),
+    TechKey(KEY_TECH_ATTACK_SPEED), TechKey(KEY_TECH_MINE_SPEED),   TechKey(KEY_TECH_MINER_BAG),
+    TechKey(KEY_TECH_GOLD_COST),    TechKey(KEY_TECH_LEVEL_REWARD), TechKey(KEY_TECH_GOLD_BONUS),
 };
 
 enum class DailyCounter { No, Yes };
@@ -42,24 +42,24 @@ constexpr SpellSave SpellKeys(const char* stem, int adsPerDay = 0, DailyCounter 
 }
 
 constexpr std::array<SpellSave, kSpellCount> kSpells{
-    SpellKeys("KEY_EXPLOIT_SPEED"),
-    SpellKeys("KEY_WARRIOR_CRITICAL_RATE"),
-    SpellKeys("KEY_RAIN_ARROW"),
-    SpellKeys("KEY_KNIGHT_BLOCK_DAMAGE"),
-    SpellKeys("KEY_GIANT_HEALING"),
-    SpellKeys("KEY_IMMORTAL_HOME_BASE", 4),
-    SpellKeys("KEY_TEAM_HEALING", 4),
-    SpellKeys("KEY_BONUS_GOLD", 4, DailyCounter::Yes),
-    SpellKeys("KEY_ENEMY_BLEED", 4, DailyCounter::Yes),
-    SpellKeys("KEY_FREEZE_ENEMY", 5),
-    SpellKeys("KEY_BLACK_HOLD", 5),
-    SpellKeys("KEY_SKELETON_BOSS", 5),
-    SpellKeys("KEY_RANGER_BOSS", 5),
-    SpellKeys("KEY_MAGE_BOSS", 5),
+    SpellKeys(KEY_EXPLOIT_SPEED),
+    SpellKeys(KEY_WARRIOR_CRITICAL_RATE),
+    SpellKeys(KEY_RAIN_ARROW),
+    SpellKeys(KEY_KNIGHT_BLOCK_DAMAGE),
+    SpellKeys(KEY_GIANT_HEALING),
+    SpellKeys(KEY_IMMORTAL_HOME_BASE, 4),
+    SpellKeys(KEY_TEAM_HEALING, 4),
+    SpellKeys(KEY_BONUS_GOLD, 4, DailyCounter::Yes),
+    SpellKeys(KEY_ENEMY_BLEED, 4, DailyCounter::Yes),
+    SpellKeys(KEY_FREEZE_ENEMY, 5),
+    SpellKeys(KEY_BLACK_HOLD, 5),
+    SpellKeys(KEY_SKELETON_BOSS, 5),
+    SpellKeys(KEY_RANGER_BOSS, 5),
+    SpellKeys(KEY_MAGE_BOSS, 5),
 };
 
 std::string TechMaxKey(TechType itemType, std::string_view id) {
-    return std::string("KEY_TECH_MAX").append(NameOf(itemType)).append(id);
+    return std::string(KEY_TECH_MAX).append(NameOf(itemType)).append(id);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <glm/vec3.hpp>
 
 #include "engine/content/template.h"
 #include "engine/core/component.h"
@@ -73,6 +74,17 @@ inline float Distance(Vec2 a, Vec2 b) {
 Vec2 RdVector(Vec2 position, float a, float b);
 
 }  // namespace CustomHelper
+
+namespace Vector3Extension {
+
+inline Vec2 AsVector2(glm::vec3 v) {
+    return {v.x, v.y};
+}
+
+}  // namespace Vector3Extension
+
+/// Asks an editor for a button that calls an operation. It means nothing to the running game.
+struct InspectorButtonAttribute {};
 
 /// Shows one of two pictures.
 class SwitchSpriteGraphic final : public Component {

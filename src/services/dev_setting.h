@@ -43,6 +43,8 @@ private:
 
 /// What a phone build is packaged with.
 struct MenuEditorSetting {
+    static constexpr std::string_view RESOURCES_NAME = "build-settings";
+
     /// For signing. It is never in the program or its content: it comes from the environment variable
     /// of this name, and is empty without it.
     static std::string BUILD_PASSWORD();
@@ -63,6 +65,11 @@ struct MenuEditorSetting {
     std::string NSCalendarsUsageDescription = "Calender is required to set match reminders";
     bool GADApplicationIdentifier = false;
     std::string GADApplicationIdentifierInfo;
+};
+
+/// The title of an editor's build menu, and the marks for the modifier keys of its shortcuts.
+struct MenuEditor {
+    static constexpr std::string_view MENU_NAME = "Tusk & Tower", ALT = "&", SHIFT = "#", CTRL = "%";
 };
 
 /// Fetches `host` when it starts, and logs the reply or the error.

@@ -20,7 +20,9 @@ TEST_F(GameSaveTest, AFreshSaveReadsItsDefaults) {
 
 TEST_F(GameSaveTest, FamiliesOfPropertiesSpellTheirKeys) {
     const std::pair<SavedInt, const char*> cases[] = {
-        {GameSave::LevelBattlePass, "KEY_LEVEL"},
+        {GameSave::LevelBattlePass, GameSaveKey::KEY_LEVELBATTLEPASS},
+        {GameSave::Class(ClassType::Mage).TotalSlots, GameSaveKey::KEY_MAGE_UPGRADE_TOTAL_SLOTS},
+        {GameSave::CurrentDayMission[1], GameSaveKey::KEY_CurrentDayMission2},
         {GameSave::Class(ClassType::HomeBase).Level, "KEY_HOMEBASE_LEVEL"},
         {GameSave::Class(ClassType::Knight).TotalSlots, "KEY_KNIGHT_UPGRADE_TOTAL_SLOTS"},
         {GameSave::Tech(TechType::DamageBlock), "KEY_TECH_DAMEGE_BLOCK"},

@@ -124,6 +124,27 @@ TEST_F(CloudTest, PushTokensAndMessagesReachTheGame) {
     EXPECT_THAT(heard, ElementsAre("token", "herald"));
 }
 
+TEST_F(CloudTest, AccountRequestsAreRefusedUntilTheStartAndThenAnsweredByTheStubs) {
+    std::vector<std::string> heard;
+    const auto ask = [&heard] {
+        VxFirebaseManager::SetUser("7", "Ada");
+        VxFirebaseManager::CheckConnection(
+            [&](bool online) { heard.emplace_back(online ? "online" : "offline"); });
+        VxFirebaseManager::DownloadFile(
+            "save", [&](const std::string& text) { heard.push_back("found " + text); },
+            [&] { heard.emplace_back("not found"); }, [&] { heard.emplace_back("failed"); });
+    };
+    ask();
+    EXPECT_FALSE(VxFirebaseManager::Instance().IsLogged());
+    StartServices();
+    ask();
+    RunFrames(1);
+    VxFirebaseManager::SigninAnonymously([&](bool in) { heard.emplace_back(in ? "in" : "out"); });
+    RunFrames(1);
+    EXPECT_THAT(heard, ElementsAre("offline", "failed", "found ", "in"));
+    EXPECT_THAT(Reported(), ElementsAre(kLogin, HasSubstr(R"("id":"7")"), HasSubstr(R"("username":"Ada")")));
+}
+
 TEST_F(CloudTest, AMilestoneLevelSendsItsOwnEventFirst) {
     AdjustManager::LogLevelClear(1002);
     AdjustManager::LogLevelClear(1010);

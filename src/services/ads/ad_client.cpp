@@ -73,6 +73,12 @@ void MAXClient::Init(MAXSettings adSettings) {
     Use<AdProvider>().Initialize(settings.appId.androidId, onReady, onEvent);
 }
 
+void MAXClient::ShowBannerAd(BannerAdPosition /*position*/, BannerAdSize /*size*/) {
+    if (!CheckInitialize()) return;
+    LoadAd(AdType::Banner);
+    InternalShowAd(AdType::Banner);
+}
+
 void MAXClient::HideBannerAd() {
     Use<AdProvider>().HideBanner(UnitId(AdType::Banner));
 }

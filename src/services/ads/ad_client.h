@@ -18,6 +18,10 @@ constexpr auto NamesOf(AdNetwork) {
 using RewardedAdNetwork = AdNetwork;
 using InterstitialAdNetwork = AdNetwork;
 
+enum class BannerAdNetwork { None, AdMob, AudienceNetwork, IronSource = 5, MAX };
+enum class BannerAdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
+enum class BannerAdSize { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
+
 /// How a full-screen ad ended. An interstitial is never skipped.
 enum class AdResult { Completed, Skipped, Failed };
 
@@ -39,6 +43,7 @@ public:
     /// False, with a line in the log, when there is nothing to show.
     bool ShowAd(AdType type);
 
+    virtual void ShowBannerAd(BannerAdPosition /*position*/, BannerAdSize /*size*/) {}
     virtual void HideBannerAd() {}
     virtual void DestroyBannerAd() {}
 
@@ -46,6 +51,9 @@ public:
     Signal<AdType, AdResult> adEnded;
 
 protected:
+    /// Whether it can take a command; if not, the log says why.
+    bool CheckInitialize() const;
+
     virtual void InternalLoadAd(AdType /*type*/) {}
     virtual bool InternalIsAdReady(AdType /*type*/) const { return false; }
     virtual void InternalShowAd(AdType /*type*/) {}
@@ -53,9 +61,6 @@ protected:
     bool initialized = false;
 
 private:
-    /// Whether it can take a command; if not, the log says why.
-    bool CheckInitialize() const;
-
     AdNetwork network;
 };
 
@@ -94,6 +99,9 @@ public:
     void Init(MAXSettings adSettings);
 
     bool IsSdkAvail() const override { return true; }
+
+    /// This network has one banner, at the bottom centre, whatever is asked for.
+    void ShowBannerAd(BannerAdPosition position, BannerAdSize size) override;
     void HideBannerAd() override;
     void DestroyBannerAd() override;
 

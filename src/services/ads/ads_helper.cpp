@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/game_save.h"
 #include "services/ads/ads_manager.h"
+#include "services/cloud/firebase_remote.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
@@ -110,6 +111,18 @@ void AdsTimerManager::ViewInternAds(const std::string& ev) {
     if (GameSave::NoAds || GameSave::PlayerLevel <= kLastLevelWithoutTimedAds) return;
     AdsHelper::__ShowInterstitialAd(ev);
     lastIntern = Time().realNow;
+}
+
+GameConstant::FirebaseConfigIntern AdsTimerManager::ValueIntern() {
+    using namespace GameConstant;
+    return FirebaseConfigIntern::FromJson(
+        VxFirebaseRemote::GetStringValue(Ads::INTER_ADS_CONFIG, Ads::INTER_ADS_DEFAULT));
+}
+
+GameConstant::FirebaseConfigReward AdsTimerManager::ValueReward() {
+    using namespace GameConstant;
+    return FirebaseConfigReward::FromJson(
+        VxFirebaseRemote::GetStringValue(Ads::REWARD_ADS_CONFIG, Ads::REWARD_ADS_DEFAULT));
 }
 
 }  // namespace tusk

@@ -75,8 +75,8 @@ class AdsTimerManager final : public Singleton<AdsTimerManager> {
 public:
     void ViewInternAds(const std::string& ev);
 
-    static GameConstant::FirebaseConfigIntern ValueIntern() { return {}; }
-    static GameConstant::FirebaseConfigReward ValueReward() { return {}; }
+    static GameConstant::FirebaseConfigIntern ValueIntern();
+    static GameConstant::FirebaseConfigReward ValueReward();
 
     double lastIntern = 0;  ///< In real time since the launch.
 };

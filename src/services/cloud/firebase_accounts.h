@@ -2,6 +2,7 @@
 /// them: every request is over at once, and has achieved nothing.
 #pragma once
 
+#include "engine/core/routine.h"
 #include "platform/task.h"
 
 namespace tusk {
@@ -26,16 +27,26 @@ struct VxDatabaseReference {};
 
 struct VxFirebaseDatabase {
     using Answer = std::function<void(bool)>;
+    using TextAnswer = std::function<void(std::string, bool)>;
 
     static void Initialize() {}
     static void CheckOnline(const Answer& /*neverCalled*/) {}
-    static void GetData(VxDatabaseReference, const std::function<void(std::string, bool)>& answer) {
-        answer("", false);
-    }
+    static void GetData(VxDatabaseReference, const TextAnswer& answer) { answer("", false); }
     static void SetData(VxDatabaseReference, const std::string& /*data*/, const Answer& answer) {
         answer(false);
     }
     static void RemoveData(VxDatabaseReference, const Answer& answer) { answer(false); }
+
+    // The same, for a routine to await.
+    static Routine GetDataRoutine(VxDatabaseReference place, TextAnswer answer) {
+        co_return GetData(place, answer);
+    }
+    static Routine SetDataRoutine(VxDatabaseReference place, std::string data, Answer answer) {
+        co_return SetData(place, data, answer);
+    }
+    static Routine RemoveDataRoutine(VxDatabaseReference place, Answer answer) {
+        co_return RemoveData(place, answer);
+    }
 };
 
 struct CustomFirebaseDatabase {
