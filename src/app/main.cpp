@@ -51,6 +51,8 @@ int Play(AppSettings settings, bool fullscreen) {
     if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
     if (settings.dev) SetLogLevel(LogLevel::Info);
     const std::unique_ptr<Content> content = OpenShippedContent();
+    // A screen that is missing is better found now than as a black window later.
+    for (const std::string& screen : content->GetProject().screens) content->Document(ScenePath(screen));
     const auto save = std::make_shared<Preferences>(settings.saveFolder);
     Window window({.title = "Tusk & Tower", .size = settings.size, .fullscreen = fullscreen});
     App app(*content, save, settings);

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <cfloat>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/data.h"
 #include "engine/core/log.h"
 #include "engine/ui/pointer.h"
+#include "foundation/game_save_key.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
 
@@ -82,40 +85,56 @@ Vec2 ReadPoint(Driver& driver, Words& words) {
     return {point.x, driver.Game().Get<Display>().size.y - point.y};
 }
 
+/// JSON has one kind of number and the save has two. These are the keys that the game reads as floats.
+bool HoldsFloat(std::string_view key) {
+    return key == "MASTER_KEY" || key == "MUSIC_KEY" || key == "SOUND_KEY" ||
+           key == GameSaveKey::KEY_CURRENT_FREE_GEM_SECOND_DONE;
+}
+
 /// Booleans are saved as 1 and 0, and lists and records as their JSON text.
-Preferences::Value ToSaved(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>() ? 1 : 0;
-    if (json.is_number_float()) return json.get<float>();
+Preferences::Value ToSaved(std::string_view key, const Json& json) {
+    if (json.is_boolean()) return ToSaved(key, json.get<bool>() ? 1 : 0);
     if (json.is_string()) return json.get<std::string>();
     if (!json.is_number()) return json.dump();
-    if (json.get<double>() < INT_MIN || json.get<double>() > INT_MAX)
-        throw PlayError("too large for an integer");
-    return json.get<int>();
+    const auto number = json.get<double>();
+    if (json.is_number_float() || HoldsFloat(key)) {
+        if (std::abs(number) > FLT_MAX) throw PlayError("too large for a float");
+        return static_cast<float>(number);
+    }
+    if (number < INT_MIN || number > INT_MAX) throw PlayError("too large for an integer");
+    return static_cast<int>(number);
 }
 
 Json ToJson(const Preferences::Value* value) {
-    return value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+    if (!value) return {};
+    // By way of its shortest text, or 0.1 would come back as 0.10000000149.
+    if (const auto* number = std::get_if<float>(value)) return std::stod(fmt::format("{}", *number));
+    return std::visit([](const auto& held) { return Json(held); }, *value);
 }
 
 void Set(Driver& driver, Words& words, Json&) {
     const std::string key = words.Next();
     const Json value = Json::parse(words.Remainder());
-    value.is_null() ? driver.Save().Delete(key) : driver.Save().Set(key, ToSaved(value));
+    value.is_null() ? driver.Save().Delete(key) : driver.Save().Set(key, ToSaved(key, value));
     if (!driver.Save().IsSaved()) throw PlayError("the save could not be written");
+}
+
+bool Matches(std::string_view key, const Json& found, const Json& wanted) {
+    if (wanted.is_null()) return found.is_null();
+    if (wanted.is_structured()) {
+        // Unlike Json, these do not mind the order of a record's members.
+        return found.is_string() && nlohmann::json::parse(found.get<std::string>(), nullptr, false) ==
+                                        nlohmann::json::parse(wanted.dump());
+    }
+    const Preferences::Value saved = ToSaved(key, wanted);
+    return found == ToJson(&saved);
 }
 
 void Expect(Driver& driver, Words& words, Json&) {
     const std::string key = words.Next();
     const Json wanted = Json::parse(words.Remainder());
-    Json found = ToJson(driver.Save().Find(key));
-    if (wanted.is_structured() && found.is_string())
-        found = Json::parse(found.get<std::string>(), nullptr, false);
-    const auto asSaved = [](const Json& json) {
-        if (json.is_null() || json.is_structured()) return json;
-        const Preferences::Value value = ToSaved(json);
-        return ToJson(&value);
-    };
-    if (found != asSaved(wanted))
+    const Json found = ToJson(driver.Save().Find(key));
+    if (!Matches(key, found, wanted))
         throw PlayError(fmt::format("{} is {}, not {}", key, found.dump(), wanted.dump()));
 }
 
@@ -185,6 +204,16 @@ void Drag(Driver& driver, Words& words, Json&) {
     driver.Drag(from, {by.x, -by.y});
 }
 
+/// The game knows keys as "A" and "Space"; a script may write them in either case.
+void Key(Driver& driver, Words& words, Json&) {
+    std::string name = words.Last();
+    for (char& letter : name) {
+        const auto code = static_cast<unsigned char>(letter);
+        letter = static_cast<char>(&letter == name.data() ? std::toupper(code) : std::tolower(code));
+    }
+    driver.Key(name == "Enter" ? "Return" : name);
+}
+
 template <void (Driver::*action)(Vec2)>
 void AtPoint(Driver& driver, Words& words, Json&) {
     const Vec2 point = ReadPoint(driver, words);
@@ -215,7 +244,7 @@ constexpr Command kCommands[] = {
     {"release", Alone<&Driver::Release>},
     {"drag", Drag},
     {"type", WithText<&Driver::Type>},
-    {"key", WithText<&Driver::Key>},
+    {"key", Key},
     {"until", Until},
     {"look", Look},
     {"state", State},
@@ -235,6 +264,7 @@ constexpr Command kCommands[] = {
 
 Answer RunCommand(Driver& driver, const std::string& line) {
     Json answer{{"ok", true}};
+    std::exception_ptr fatal;
     try {
         const int errorsBefore = LoggedErrorCount();
         Words words(line);
@@ -245,8 +275,10 @@ Answer RunCommand(Driver& driver, const std::string& line) {
         if (LoggedErrorCount() > errorsBefore) throw PlayError("the game logged an error");
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
+        if (dynamic_cast<const SaveError*>(&error) || dynamic_cast<const ContentError*>(&error))
+            fatal = std::current_exception();
     }
-    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace)};
+    return {answer["ok"], answer.dump(-1, ' ', false, Json::error_handler_t::replace), fatal};
 }
 
 }  // namespace tusk

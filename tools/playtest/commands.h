@@ -2,6 +2,7 @@
 /// commands.
 #pragma once
 
+#include <exception>
 #include <string>
 
 namespace tusk {
@@ -11,6 +12,7 @@ class Driver;
 struct Answer {
     bool ok;
     std::string json;
+    std::exception_ptr fatal;  ///< What keeps the game from starting at all: its save, or its content.
 };
 
 /// A command fails when it cannot be done, and also when the game logs an error meanwhile.

@@ -158,7 +158,9 @@ void Driver::Shot(const std::string& file) {
 
 void Driver::Quit() {
     if (app) app->Quit();
+    const bool saved = !save || save->IsSaved();
     Kill();
+    if (!saved) throw PlayError("the save could not be written");
 }
 
 void Driver::Kill() {

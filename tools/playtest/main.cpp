@@ -18,6 +18,7 @@ bool IsBlankOrComment(const std::string& line) {
 
 int Playtest(const AppSettings& settings, const std::string& scriptPath) {
     std::ifstream script(scriptPath);
+    script.peek();  // A folder opens like a file, and fails only when it is read.
     if (!scriptPath.empty() && !script) throw PlayError("cannot read " + scriptPath);
     const std::unique_ptr<Content> content = OpenShippedContent();
     Driver driver(*content, settings);
@@ -27,12 +28,12 @@ int Playtest(const AppSettings& settings, const std::string& scriptPath) {
         if (IsBlankOrComment(line)) continue;
         const Answer answer = RunCommand(driver, line);
         std::cout << answer.json << std::endl;
+        if (answer.fatal) std::rethrow_exception(answer.fatal);
         if (answer.ok || scriptPath.empty()) continue;
         std::cerr << scriptPath << ':' << number << ": failed: " << line << '\n';
         return 1;
     }
-    driver.Quit();
-    return 0;
+    return RunCommand(driver, "quit").ok ? 0 : 1;
 }
 
 }  // namespace
