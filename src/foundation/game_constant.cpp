@@ -7,7 +7,7 @@ namespace tusk::GameConstant {
 
 FirebaseConfigDelta FirebaseConfigDelta::FromJson(std::string_view text) {
     try {
-        const Json fields = Json::parse(text);
+        const Json fields = JsonHelper::Parse(text);
         FirebaseConfigDelta record;
         for (size_t i = 0; i < record.Delta.size(); ++i) {
             record.Delta[i] = fields.value(fmt::format("Delta{}", i), 0.f);

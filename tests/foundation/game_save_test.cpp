@@ -88,8 +88,11 @@ TEST(GameConstantTest, AMissingDeltaIsZeroButABrokenRecordIsTheDefault) {
     EXPECT_EQ(partial.Delta[20], 1.5f);
 
     const LogCapture log;
-    for (const char* broken : {"", "[]", R"({"Delta3": "hard"})"}) {
-        EXPECT_EQ(FirebaseConfigDelta::FromJson(broken).Delta[3], 1) << broken;
+    const std::string bottomless =
+        "{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + ",\"b\":1}";
+    for (const char* broken : {"", "[]", R"({"Delta3": "hard"})", bottomless.c_str()}) {
+        EXPECT_EQ(FirebaseConfigDelta::FromJson(broken).Delta[3], 1)
+            << std::string_view(broken).substr(0, 20);
     }
 }
 
