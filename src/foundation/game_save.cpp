@@ -7,7 +7,7 @@ namespace tusk::GameSave {
 namespace {
 
 constexpr ClassSave ClassKeys(const char* stem) {
-    return {.Level = {.key = {stem, "_LEVEL"}, .fallback = 1, .min = 1},
+    return {.Level = {.key = {stem, "_LEVEL"}, .fallback = 1, .min = 1, .max = kMaxClassLevel},
             .UpgradeUnlocked = {{stem, "_UPGRADE_UNLOCKED"}},
             .UpgradeEquipped = {{stem, "_UPGRADE_EQUIPPED"}},
             .UnlockedSlot = {{stem, "_UPGRADE_UNLOCKED_SLOT"}},

@@ -27,6 +27,7 @@ constexpr auto NamesOf(ClassType) {
 
 /// The classes from HomeBase to Giant, which the player can upgrade.
 inline constexpr int kUpgradableClassCount = 7;
+inline constexpr int kMaxClassLevel = 60;
 
 enum class SpellType {
     DoubleExploitSpeed,

@@ -1,5 +1,7 @@
 #include "foundation/saved.h"
 
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/json_helper.h"
@@ -7,9 +9,22 @@
 #include "platform/preferences.h"
 
 namespace tusk {
+namespace {
+
+/// Some values are read every frame, and one warning each is enough.
+struct KeysWarnedOf {
+    std::set<std::string> keys;
+};
+
+}  // namespace
 
 int SavedInt::Get() const {
-    return std::clamp(Use<Preferences>().GetInt(key.Text(), fallback), min, max);
+    const int stored = Use<Preferences>().GetInt(key.Text(), fallback);
+    const int value = std::clamp(stored, min, max);
+    if (value != stored && Use<KeysWarnedOf>().keys.insert(key.Text()).second) {
+        LogWarning("the saved {} is {}, and reads as {}", key.Text(), stored, value);
+    }
+    return value;
 }
 
 void SavedInt::Set(int value) const {

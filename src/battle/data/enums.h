@@ -5,8 +5,8 @@
 
 namespace tusk {
 
+inline constexpr int kLastGuidedLevel = 2;
 inline constexpr int kLastLevel = 60;
-inline constexpr int kMaxClassLevel = 60;
 inline constexpr int kTalentsPerClass = 5;
 
 /// The classes that have a level and talents.
