@@ -79,13 +79,21 @@ void ManualUpdate::OnFrame() {
     if (!GameManager::Instance().isPlaying || timeBetweenFrames <= 0) return;
     accumulator += Time().delta;
     sinceLastStep += Time().delta;
-    if (accumulator <= timeBetweenFrames) return;
-    accumulator = std::fmod(accumulator, timeBetweenFrames);
+    if (accumulator > timeBetweenFrames) {
+        accumulator = std::fmod(accumulator, timeBetweenFrames);
+        Step(std::exchange(sinceLastStep, 0));
+    }
+    for (const Ref<SkeletonAnimation>& skeleton : components) {
+        if (skeleton) skeleton->unstepped = sinceLastStep;
+    }
+}
 
+void ManualUpdate::Step(float seconds) {
     // A clip's event may summon a figure, which joins the list and waits for the next step.
-    const float seconds = std::exchange(sinceLastStep, 0);
-    for (size_t i = 0, count = components.size(); i < count && i < components.size(); ++i) {
-        if (SkeletonAnimation* skeleton = components[i].Get()) skeleton->Advance(seconds);
+    for (const Ref<SkeletonAnimation>& skeleton : std::vector(components)) {
+        if (!skeleton) continue;
+        skeleton->unstepped = 0;
+        skeleton->Advance(seconds);
     }
 }
 

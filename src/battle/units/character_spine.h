@@ -103,6 +103,7 @@ public:
 
 private:
     void OnFrame() override;
+    void Step(float seconds);
 
     float accumulator = 0;
     float sinceLastStep = 0;

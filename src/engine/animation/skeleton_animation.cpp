@@ -26,8 +26,8 @@ Rect SkeletonAnimation::Extent(float pixel) const {
 
 const Pose& SkeletonAnimation::CurrentPose() const {
     Pose& pose = Use<Pose>();
-    pose.Set(*skeleton, current ? current->Moment() : ClipMoment{});
-    if (const float weight = BlendLeft(); weight > 0) pose.Mix(*skeleton, blendFrom, weight);
+    pose.Set(*skeleton, current ? current->Moment(Lead()) : ClipMoment{});
+    if (const float weight = BlendLeft(Lead()); weight > 0) pose.Mix(*skeleton, blendFrom, weight);
     pose.Place(*skeleton, worn);
     return pose;
 }
@@ -124,8 +124,8 @@ void SkeletonAnimation::Start(std::unique_ptr<TrackEntry> entry) {
     // not what the eye last saw, so the blend still starts from the one before it.
     if (!hasMoved) {
         blendFrom = {};
-    } else if (BlendLeft() < 0.5f) {
-        blendFrom = current->Moment();
+    } else if (BlendLeft(0) < 0.5f) {
+        blendFrom = current->Moment(Lead());
     }
     blendTime = 0;
     current = std::move(entry);
@@ -162,9 +162,9 @@ bool SkeletonAnimation::DeliverNext(TrackEntry& entry) {
 }
 
 /// How much of the clip before still shows, from 1 to 0.
-float SkeletonAnimation::BlendLeft() const {
-    if (!blendFrom.clip || blendTime >= current->clip.blend) return 0;
-    return 1 - blendTime / current->clip.blend;
+float SkeletonAnimation::BlendLeft(float ahead) const {
+    if (!blendFrom.clip || blendTime + ahead >= current->clip.blend) return 0;
+    return 1 - (blendTime + ahead) / current->clip.blend;
 }
 
 }  // namespace tusk

@@ -28,7 +28,10 @@ public:
 private:
     friend class SkeletonAnimation;
 
-    ClipMoment Moment() const { return {&clip, Clamp01(time / clip.length)}; }
+    ClipMoment Moment(float ahead) const {
+        const float part = (time + ahead) / clip.length;
+        return {&clip, loop ? part - std::floor(part) : Clamp01(part)};
+    }
 
     const Clip& clip;
     size_t nextEvent = 0;
@@ -75,6 +78,9 @@ public:
     /// Someone else calls Advance. Such a figure also keeps its clip while it is switched off, where
     /// any other starts again as authored.
     bool manual = false;
+    /// Seconds that its next Advance will cover so far. It is drawn that far ahead, so that a figure
+    /// which is stepped seldom still moves smoothly.
+    float unstepped = 0;
 
 private:
     Rect Extent(float pixel) const override;
@@ -88,7 +94,8 @@ private:
     void Start(std::unique_ptr<TrackEntry> entry);
     void Run(float seconds);
     bool DeliverNext(TrackEntry& entry);
-    float BlendLeft() const;
+    float Lead() const { return unstepped * timeScale * stateTimeScale; }
+    float BlendLeft(float ahead) const;
 
     const Skeleton* skeleton = nullptr;
     std::string variant;
