@@ -17,8 +17,6 @@
 namespace tusk {
 namespace {
 
-constexpr int kLastGuidedLevel = 2;
-
 std::vector<Vec2> PointsTagged(std::string_view tag) {
     std::vector<Vec2> points;
     for (const Object* object : World::Current().FindTagged(tag)) points.push_back(object->WorldPosition());

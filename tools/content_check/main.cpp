@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "app/command_line.h"
+#include "battle/check/content_check.h"
 #include "engine/content/content.h"
 #include "engine/content/locate.h"
 #include "engine/content/template.h"
@@ -67,6 +68,7 @@ int CheckContent() {
     CheckScreens(driver);
     CheckServices();
     CheckFrameworkInterface(*content);
+    Check(CheckBattleContent);
     Check(BuildNamedTemplates);
     Check([&] { CheckFigures(*content); });
     ReportUnused(*content);

@@ -11,8 +11,6 @@ namespace tusk {
 namespace {
 
 constexpr float kStartGold = 500;
-constexpr int kFirstMiners = 4;
-constexpr int kMaxMiners = 10;
 constexpr int kRequestsBetweenChecks = 1000;
 constexpr float kWarningSeconds = 3;
 

@@ -12,6 +12,9 @@ class Unit;
 
 class EnemyAIController final : public Singleton<EnemyAIController> {
 public:
+    static constexpr int kFirstMiners = 4;  ///< What a level's first request for a miner brings.
+    static constexpr int kMaxMiners = 10;
+
     /// Starts the waves of the level being played. Those that already run go on.
     void OnStartLevel();
 

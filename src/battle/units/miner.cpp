@@ -22,7 +22,7 @@ void MinerUnit::Init() {
     tranformGold = nullptr;
     errand = Errand::ToMine;
     goldCount = 0;
-    checkTransformGold = false;
+    checkTransformGold = IsRetreating();
     glancing = {};
     House.clear();
     for (const Object* gate : World::Current().FindTagged(GetSide().houseTag))
@@ -127,14 +127,18 @@ void MinerUnit::EmptyBag() {
     IsRetreating() ? RunTo(Shelter()) : ReturnToSlot();
 }
 
+void MinerUnit::Retreat() {
+    checkTransformGold = true;
+    RunTo(RetreatTarget());
+}
+
 void MinerUnit::Think() {
     if (IsRetreating() && !checkTransformGold) {
-        RunTo(RetreatTarget());
-    } else if (!IsRetreating() && checkTransformGold) {
+        Retreat();
+    } else if (!IsRetreating() && std::exchange(checkTransformGold, false)) {
         checkMove = true;
         StartMiner();
     }
-    checkTransformGold = IsRetreating();
 
     if (!glancing.IsDue(kGlancesPerSecond)) return;
     UpdateRotate();
@@ -195,7 +199,7 @@ void Miner::OnContactEnd(Collider& other) {
 void MinerEnemy::Init() {
     mineSize = Stats().mineBagSize;
     MinerUnit::Init();
-    Obey(kEnemySide.goHomeOrder, [this] { RunTo(Shelter()); });
+    Obey(kEnemySide.goHomeOrder, [this] { Retreat(); });
     Obey(kEnemySide.defendOrder, [this] { checkMove = true; });
     Obey(kEnemySide.attackOrder, [this] { checkMove = true; });
 }

@@ -37,7 +37,7 @@ protected:
     bool IsRetreating() const { return Order() == Status::GoHome; }
     Vec2 RandomDropPoint() const;
     void RunTo(Vec2 goal);
-    void ReturnToSlot();
+    void Retreat();
 
     float mineSize = 0;
 
@@ -49,6 +49,7 @@ private:
     void OnLanded() override;
     void OnLeaveBattle() override;
 
+    void ReturnToSlot();
     bool FindSlot();
     bool IsAtMine() const;
     bool HoldsQuickSlot() const;

@@ -12,7 +12,6 @@ namespace tusk {
 namespace {
 
 constexpr int kFirstGameReward = 1000;
-constexpr int kLastGuidedLevel = 2;
 /// Up to here each win unlocks something on the home screen, so that is where it leads.
 constexpr int kLastLevelViaHome = 3;
 

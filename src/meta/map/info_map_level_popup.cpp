@@ -8,12 +8,6 @@ namespace tusk {
 
 TUSK_COMPONENT(InfoMapLevelPopup);
 
-namespace {
-
-constexpr int kLastGuidedLevel = 2;
-
-}  // namespace
-
 std::set<ClassType> EnemiesOf(int level) {
     std::set<ClassType> enemies;
     for (const WaveInfo& wave : GameManager::Instance().dataLevelContainer.WavesOf(level)) {
