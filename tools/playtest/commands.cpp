@@ -6,6 +6,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "battle/units/home_base.h"
+#include "battle/units/unit.h"
 #include "engine/content/data.h"
 #include "engine/core/log.h"
 #include "engine/ui/pointer.h"
@@ -154,6 +156,21 @@ void Look(Driver& driver, Words& words, Json& answer) {
     answer["rect"] = ToJson(ScreenRect(object));
 }
 
+/// The towers and every unit on the field, the dying included.
+Json Actors(const World& world) {
+    Json actors = Json::array();
+    for (const CharacterMain* actor : world.FindAll<CharacterMain>()) {
+        if (!actor->Get<Unit>() && !actor->Get<HomeBase>()) continue;
+        actors.push_back({{"class", NameOf(actor->classType)},
+                          {"army", NameOf(actor->army)},
+                          {"state", NameOf(actor->state)},
+                          {"x", actor->Position().x},
+                          {"y", actor->Position().y},
+                          {"hp", actor->characterStats->currentHp}});
+    }
+    return actors;
+}
+
 void State(Driver& driver, Words& words, Json& answer) {
     words.End();
     const World& world = driver.Game();
@@ -163,6 +180,7 @@ void State(Driver& driver, Words& words, Json& answer) {
     answer["texts"] = VisibleTexts();
     answer["buttons"] = Json::array();
     for (const Object* button : ReadyButtons()) answer["buttons"].push_back(ToJson(VisibleRect(*button)));
+    answer["actors"] = Actors(world);
 }
 
 void SetClock(Driver& driver, Words& words, Json&) {
