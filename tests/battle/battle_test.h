@@ -50,8 +50,8 @@ protected:
                                           ClassType::Mage,       ClassType::Giant,   ClassType::SkeletonBoss,
                                           ClassType::RangerBoss, ClassType::MageBoss};
 
-    /// Opens a fresh field, in place of any before it. The enemy sends no waves, and keeps whatever order it
-    /// is given unless the test calls OnStartLevel.
+    /// Opens a fresh field, in place of any before it. The enemy has no waves and no order until the test
+    /// gives it some.
     void OpenField(int level = 5, bool guided = false);
 
     static void GiveOrder(Army army, Status order);
