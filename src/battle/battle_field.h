@@ -41,6 +41,8 @@ public:
 
     /// Has the camera glide there, as far as the field allows.
     void LookAt(float x);
+    /// Where the camera is, or is gliding to.
+    float Focus() const { return cameraTarget->position.x; }
 
 private:
     void OnStart() override;

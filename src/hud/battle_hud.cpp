@@ -23,9 +23,13 @@ int CurrentLevel() {
     return GameManager::Instance().dataInGame->currentLevelPlaying;
 }
 
+FieldDrag& FieldView() {
+    return *World::Current().Find<FieldDrag>();
+}
+
 void BattleHud::Describe(Fields& fields) {
-    fields("barracks", barracks)("goldTxt", goldTxt)("aliveUnitTxt", aliveUnitTxt)("listBuffBtn",
-                                                                                   listBuffBtn);
+    fields("barracks", barracks)("listBuffBtn", listBuffBtn);
+    fields("goldTxt", goldTxt)("aliveUnitTxt", aliveUnitTxt);
     fields("bottomBoard", bottomBoard)("x2off", x2off)("x2on", x2on);
     fields("warning", warning)("internetPopup", internetPopup);
     fields("blackBg", blackBg)("winPopup", winPopup)("losePopup", losePopup)("effWin", effWin);
@@ -61,7 +65,7 @@ void BattleHud::WatchTowers() {
         const HomeBase& tower = GameManager::Instance().TowerOf(army);
         if (!tower.isDead) continue;
         phase = Phase::Decided;
-        World::Current().Find<FieldDrag>()->LookAt(tower.Position().x);
+        FieldView().LookAt(tower.Position().x);
         OnDecided();
     }
 }

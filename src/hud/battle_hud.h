@@ -12,10 +12,14 @@
 
 namespace tusk {
 
+class FieldDrag;
 class Tween;
 
 /// The level being played; the very first game is level 0.
 int CurrentLevel();
+
+/// What moves the camera along the field of the loaded battle.
+FieldDrag& FieldView();
 
 class BattleHud : public Singleton<BattleHud>, public BattleScreen {
 public:

@@ -35,8 +35,8 @@ TUSK_COMPONENT(UiInGameManager);
 void UiInGameManager::Describe(Fields& fields) {
     BattleHud::Describe(fields);
     fields("startBtn", startBtn)("startHint", startHint)("timeSpeedGame", speedBtn);
-    fields("changeAttackBtn", orders.attack)("changeDefendBtn", orders.defend)("changeGoHomeBtn",
-                                                                               orders.retreat);
+    fields("changeAttackBtn", orders.attack)("changeDefendBtn", orders.defend);
+    fields("changeGoHomeBtn", orders.retreat);
     fields("classBoardBtn", classBoardBtn)("classBoard", classBoard);
     fields("spellBoardBtn", spellBoardBtn)("spellBoard", spellBoard);
     fields("classButton", classButton)("buttonView", buttonView);
@@ -120,7 +120,10 @@ Routine UiInGameManager::BossWarning() {
 // The development keys.
 void UiInGameManager::OnFrame() {
     const Input& input = Use<Input>();
-    if (input.WasKeyPressed("Space")) GameSave::Spell(SpellType::BonusGold).Charges += 1;
+    if (input.WasKeyPressed("Space")) {
+        GameSave::Spell(SpellType::BonusGold).Charges += 1;
+        Get<UiSpellManager>()->ButtonOf(SpellType::BonusGold).UpdateAmountSpell();
+    }
     if (!IsUnderway()) return;
     const SpellStage& stage = Get<UiSpellManager>()->stage;
     if (input.WasKeyPressed("R")) stage.Perform(SpellType::RangerBoss, *this);

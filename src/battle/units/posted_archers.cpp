@@ -12,7 +12,11 @@ namespace {
 enum Sounds { kShotSound };
 
 constexpr float kFallDistance = 10;
-constexpr float kFallSeconds = 0.6f;
+constexpr float kFallSeconds = 0.75f;
+constexpr float kFallDelay = 0.35f;  ///< The tower shudders before it gives way.
+constexpr float kTossHeight = 8;
+constexpr float kTumbleDegrees = 200;
+constexpr float kFadeSeconds = 0.15f;
 constexpr float kTowerArrowScale = 1.2f;
 constexpr float kHouseArrowScale = 0.7f;
 
@@ -44,10 +48,11 @@ void PostedArcher::NormalAttack() {
 void PostedArcher::OnLoseEvent() {
     isDead = true;
     spine->PlayIdle();
-    tween::Move(GetObject(), Position() - Vec2(0, kFallDistance), kFallSeconds)
-        .Eased(Ease::InQuad)
-        .OnRealTime();
-    tween::Fade(GetObject(), 0, kFallSeconds).Eased(Ease::InQuad).OnRealTime();
+    // Thrown up off the battlements, it comes down head first into the dust.
+    tween::Jump(GetObject(), Position() - Vec2(0, kFallDistance), kTossHeight, 1, kFallSeconds)
+        .After(kFallDelay);
+    tween::Rotate(GetObject(), kTumbleDegrees, kFallSeconds).Eased(Ease::Linear).After(kFallDelay);
+    tween::Fade(GetObject(), 0, kFadeSeconds).After(kFallDelay + kFallSeconds - kFadeSeconds);
 }
 
 void TowerArcher::OnStart() {

@@ -59,8 +59,8 @@ void BoardTab::OnLateFrame() {
 TUSK_COMPONENT(TowerGauges);
 
 void TowerGauges::Describe(Fields& fields) {
-    fields("playerBar", playerBar)("enemyBar", enemyBar)("playerTower", playerTower)("enemyTower",
-                                                                                     enemyTower);
+    fields("playerBar", playerBar)("enemyBar", enemyBar);
+    fields("playerTower", playerTower)("enemyTower", enemyTower);
     fields("levelTxt", levelTxt)("firstBattleIcon", firstBattleIcon);
 }
 

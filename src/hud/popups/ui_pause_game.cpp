@@ -13,8 +13,8 @@ TUSK_COMPONENT(UIPauseGame);
 
 void UIPauseGame::Describe(Fields& fields) {
     fields("resumeBtn", resumeBtn)("restartBtn", restartBtn)("quitBtn", quitBtn);
-    fields("toggleSound", toggleSound)("toggleMusic", toggleMusic)("soundOff", soundOff)("musicOff",
-                                                                                         musicOff);
+    fields("toggleSound", toggleSound)("toggleMusic", toggleMusic);
+    fields("soundOff", soundOff)("musicOff", musicOff);
 }
 
 void UIPauseGame::OnCreate() {

@@ -18,7 +18,10 @@ namespace {
 constexpr float kRainSeconds = 3;
 constexpr float kBonusGoldSeconds = 2.3f;
 constexpr float kFlashSeconds = 1;
+constexpr float kMarkSeconds = 1.1f;
+constexpr float kSoldierHeight = 4.5f;  ///< What the marks are drawn for.
 constexpr float kBlackHoleDrop = 5;
+constexpr float kBlackHoleReach = 9;
 
 struct Cast {
     const SpellData& spell;
@@ -54,6 +57,16 @@ void Flash(const std::vector<Ref<Object>>& effects) {
         effect->SetActive(true);
         tween::Delay(effect.Get(), kFlashSeconds, [effect] { effect->SetActive(false); });
     }
+}
+
+/// Plays an effect on a unit, at the unit's size, and keeps it there as the unit moves.
+void Mark(Unit& unit, const Template& effect) {
+    const float size = unit.Get<Collider>()->WorldShape().bounds.Size().y / kSoldierHeight;
+    const Ref<Object> mark = SmartPool::Spawn(effect, unit.Position(), 0, Vec2(size));
+    const auto follow = [mark, marked = Ref<Unit>(unit)](float /*progress*/) {
+        if (marked && !marked->isDead) mark->SetWorldPosition(marked->Position());
+    };
+    tween::Value(mark.Get(), 0, 1, kMarkSeconds, follow).OnComplete([mark] { SmartPool::Despawn(*mark); });
 }
 
 template <ClassType kClass, bool ActorLife::*kFlag, Ref<Object> Unit::*kGlow>
@@ -107,6 +120,7 @@ void HealTeam(const Cast& cast) {
             manager.ShowHpInGame(unit->Position(), false, healed, 0);
         }
         unit->RefreshHealthBar();
+        Mark(*unit, cast.stage.healMark);
     }
     Flash(cast.stage.effectHeal);
 }
@@ -124,6 +138,7 @@ void BleedEnemies(const Cast& cast) {
         unit->characterStats->ChangeHealth(false, loss);
         GameManager::Instance().ShowHpInGame(unit->Position(), true, loss, 0);
         unit->RefreshHealthBar();
+        Mark(*unit, cast.stage.bleedMark);
     }
     Flash(cast.stage.effectDownHpEnemy);
 }
@@ -134,9 +149,16 @@ void FreezeEnemies(const Cast& cast) {
     }
 }
 
+// It opens under the nearest enemy, wherever that is, and nobody should pay for one and not see it.
 void OpenBlackHole(const Cast& cast) {
     const Vec2 spot = Camera::Main()->GetObject().WorldPosition() - Vec2{0, kBlackHoleDrop};
     SmartPool::Spawn(cast.spell.prefabEffect, spot)->Get<BlackHold>()->Init();
+
+    const DataInGame::Units& enemies = GameManager::Instance().dataInGame->listEnemyUnit;
+    const float x =
+        std::ranges::min(enemies, {}, [](auto& unit) { return unit->Position().x; })->Position().x;
+    if (std::abs(x - spot.x) + kBlackHoleReach > Camera::Main()->VisibleRect().Size().x / 2)
+        FieldView().LookAt(x);
 }
 
 template <ClassType kBoss>
@@ -178,8 +200,9 @@ const Spell& SpellOf(SpellType type) {
 }  // namespace
 
 void SpellStage::Describe(Fields& fields) {
-    fields("BonusGoldEffect", BonusGoldEffect)("effectHeal", effectHeal)("effectDownHpEnemy",
-                                                                         effectDownHpEnemy);
+    fields("BonusGoldEffect", BonusGoldEffect);
+    fields("effectHeal", effectHeal)("effectDownHpEnemy", effectDownHpEnemy);
+    fields("healMark", healMark)("bleedMark", bleedMark);
 }
 
 void SpellStage::Perform(SpellType type, BattleHud& hud) const {

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "battle/data/enums.h"
+#include "engine/content/template.h"
 #include "engine/core/component.h"
 
 namespace tusk {
 
 class BattleHud;
 
-/// The effects that spells play over the whole screen. The spell bar owns it.
+/// The effects that spells play over the whole screen, and on each unit that they reach. The spell bar
+/// owns it.
 struct SpellStage {
     void Describe(Fields& fields);
 
@@ -17,6 +19,7 @@ struct SpellStage {
 
     Ref<Object> BonusGoldEffect;
     std::vector<Ref<Object>> effectHeal, effectDownHpEnemy;
+    Template healMark, bleedMark;
 };
 
 constexpr bool SummonsBoss(SpellType type) {

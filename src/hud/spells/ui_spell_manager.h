@@ -17,7 +17,6 @@ public:
     void LoadSpellButton(bool free);
 
     SpellButton& ButtonOf(SpellType type) const;
-    const std::vector<Ref<SpellButton>>& Buttons() const { return spellButtons; }
 
     bool CanCast(SpellType type) const;
     /// Does nothing if the cast is refused.

@@ -61,11 +61,6 @@ void Guide::AllowTraining(bool allowed) const {
     for (const ClassType type : kTrainableClasses) Allow(type, allowed);
 }
 
-void Guide::AllowSpells(bool allowed) const {
-    for (const Ref<SpellButton>& card : UiSpellManager::Instance().Buttons())
-        card->button->interactable = allowed;
-}
-
 void Guide::HoldTime(bool hold) {
     if (std::exchange(holdsTime, hold) == hold) return;
     if (hold) {
@@ -107,6 +102,8 @@ Routine Guide::AskFor(Ref<Button> button, Pace pace) {
 
 Routine Guide::AskFor(SpellType type, Ref<Object> swipeHint) {
     const Ref<SpellButton> card = UiSpellManager::Instance().ButtonOf(type);
+    const Ref<Object> freeTag = UiSpellManager::Instance().paneltut;
+    freeTag->SetActive(true);
     card->button->interactable = true;
     card->poiter->PointAt(card->GetObject());
     while (!card->IsCoolingDown()) {
@@ -115,6 +112,7 @@ Routine Guide::AskFor(SpellType type, Ref<Object> swipeHint) {
         co_await NextFrame();
     }
     swipeHint->SetActive(false);
+    freeTag->SetActive(false);
     card->poiter->Hide();
     HoldTime(false);
 }

@@ -39,7 +39,6 @@ protected:
     void AllowOnly(ClassType type) const;
     void AllowTraining(bool allowed) const;
     bool IsAllowed(ClassType type) const { return Card(type).button->interactable; }
-    void AllowSpells(bool allowed) const;
 
     /// Whether time stands still until the player has done as asked.
     enum class Pace { Running, Stopped };
@@ -56,7 +55,7 @@ protected:
     /// Asks for the first attack, and shows how to follow it along the field.
     Routine FirstAttack(Pace pace);
 
-    /// Stops time or lets it go. Only a change counts, so the speed button can still overrule a stop.
+    /// Stops time or lets it go. Only a change counts, so the player can still overrule a stop.
     void HoldTime(bool hold);
 
     /// While set, a Warrior tap with two in the queue locks the card instead.
@@ -98,8 +97,11 @@ class LevelOneGuide final : public Guide {
 class LevelTwoGuide final : public Guide {
     Routine Script() override;
     Routine TeachAura(Ref<ClassBuffButton> icon);
+    void OnAuraHeld();
+    void OnAuraReleased();
 
     bool wasHeld = false;
+    Ref<Tween> bookTimer;
 };
 
 }  // namespace tusk

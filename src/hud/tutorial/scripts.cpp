@@ -3,27 +3,11 @@
 #include "battle/battle_field.h"
 #include "battle/game_manager.h"
 #include "battle/units/home_base.h"
-#include "battle/units/unit.h"
 #include "engine/tween/tween.h"
 #include "hud/spells/ui_spell_manager.h"
 #include "hud/tutorial/guide.h"
 
 namespace tusk {
-
-namespace {
-
-void LookAt(const CharacterMain& actor) {
-    World::Current().Find<FieldDrag>()->LookAt(actor.Position().x);
-}
-
-/// That is where a black hole opens.
-void LookAtNearestEnemy() {
-    const DataInGame::Units& enemies = GameManager::Instance().dataInGame->listEnemyUnit;
-    if (enemies.empty()) return;
-    LookAt(*std::ranges::min(enemies, {}, [](const Ref<Unit>& unit) { return unit->Position().x; }));
-}
-
-}  // namespace
 
 using enum ClassType;
 
@@ -126,7 +110,9 @@ Routine LevelOneGuide::Script() {
     Screen().AddGold(1200);
     EnemyAIController::Instance().OnStartLevel();
     limitsWarriors = true;
-    AllowSpells(false);
+    // Cast early, Storm Mining would still be cooling down when its lesson comes.
+    UiSpellManager& bar = UiSpellManager::Instance();
+    bar.ButtonOf(SpellType::DoubleExploitSpeed).button->interactable = false;
     co_await TeachAttack();
     co_await TeachReinforcing();
     co_await TeachRetreat();
@@ -136,9 +122,6 @@ Routine LevelOneGuide::Script() {
 
     SayFor(4, "Strategic spell usage unlocks the path to triumph in battles!");
     AllowTraining(true);
-    AllowSpells(true);
-    UiSpellManager& bar = UiSpellManager::Instance();
-    bar.paneltut->SetActive(false);
     bar.agent->interactable = true;
     bar.poiter->PointAt(bar.agent->GetObject());
 }
@@ -205,9 +188,7 @@ Routine LevelOneGuide::TeachBlackHole() {
     Screen().classBoardBtn->interactable = false;
     Screen().panelSpell->SetActive(true);
     Screen().MoveSwipeHintToSpellBar("Slide to find Black Hole spell ");
-    UiSpellManager::Instance().paneltut->SetActive(true);
     co_await AskFor(SpellType::BlackHold, Screen().sliderPointer);
-    LookAtNearestEnemy();
     Screen().panelSpell->SetActive(false);
 }
 
@@ -226,7 +207,7 @@ Routine LevelOneGuide::TeachStormMining() {
     Say("Let's comeback with our class");
     co_await AskFor(Screen().classBoardBtn);
     Screen().spellBoardBtn->interactable = false;
-    LookAt(*GameManager::Instance().statue);
+    FieldView().LookAt(GameManager::Instance().statue->Position().x);
     Say("Always remember that Miner is a vital priority");
     co_await AskFor(Miner);
     co_await Arrival(Miner, Card(Miner).ordered);
@@ -247,18 +228,20 @@ Routine LevelTwoGuide::Script() {
     Screen().orders.Unlock();
     Screen().speedBtn->interactable = true;
     Screen().spellBoardBtn->interactable = true;
+    const auto& icons = Screen().listBuffBtn;
+    for (const Ref<ClassBuffButton>& icon : icons) {
+        icon->Get<Button>()->onPress.Connect(this, [this] { OnAuraHeld(); });
+        icon->Get<Button>()->onRelease.Connect(this, [this] { OnAuraReleased(); });
+    }
     co_await WaitRealSeconds(9);
 
     EnemyAIController::Instance().OnStartLevel();
-    const auto& icons = Screen().listBuffBtn;
     const auto lit = std::ranges::find_if(icons, [](const auto& icon) { return icon->IsRunning(); });
     if (lit != icons.end()) co_await TeachAura(*lit);
 }
 
 Routine LevelTwoGuide::TeachAura(Ref<ClassBuffButton> icon) {
-    for (const Ref<ClassBuffButton>& any : Screen().listBuffBtn) {
-        any->Get<Button>()->onPress.Connect(this, [this] { wasHeld = true; });
-    }
+    wasHeld = false;
     Say("Hold to know the effect");
     SayAfter(3, "When enough troops are trained, you can activate their aura effect");
     PointAt(*icon);
@@ -266,13 +249,21 @@ Routine LevelTwoGuide::TeachAura(Ref<ClassBuffButton> icon) {
     while (!wasHeld && icon->IsRunning()) co_await NextFrame();
     HoldTime(false);
     DropHand();
-    Hush();
+    if (!wasHeld) Hush();
+}
 
+void LevelTwoGuide::OnAuraHeld() {
+    if (!Screen().IsUnderway()) return;
+    wasHeld = true;
+    Hush();
+    if (bookTimer) bookTimer->Kill();
     Screen().iconBook->SetActive(true);
-    while (Use<Input>().IsPointerHeld()) co_await NextFrame();
+}
+
+void LevelTwoGuide::OnAuraReleased() {
+    if (!Screen().IsUnderway()) return;
     SayFor(7, "For in-depth class knowledge, you can find and tap the icon beyond the home scene! ");
-    co_await WaitRealSeconds(7);
-    Screen().iconBook->SetActive(false);
+    bookTimer = tween::Delay(this, 7, [this] { Screen().iconBook->SetActive(false); });
 }
 
 }  // namespace tusk

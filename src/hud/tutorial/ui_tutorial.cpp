@@ -1,7 +1,9 @@
 #include "hud/tutorial/ui_tutorial.h"
 
+#include "battle/battle_field.h"
 #include "battle/game_manager.h"
 #include "battle/placement.h"
+#include "battle/units/unit.h"
 #include "foundation/game_save.h"
 #include "hud/tutorial/guide.h"
 
@@ -11,6 +13,8 @@ namespace {
 /// No lesson waits longer than this for a unit.
 constexpr float kLongestTraining = 3;
 constexpr int kStartMiners = 2;
+/// The part of the way to the army's front that the view covers in a frame.
+constexpr float kFollowPace = 0.03f;
 
 /// The fields of each card, in the order of kTrainableClasses.
 constexpr std::array<std::array<std::string_view, 4>, kTrainableClasses.size()> kCardFields{{
@@ -28,6 +32,26 @@ bool IsFirstGame() {
 
 bool IsOffered(ClassType type) {
     return IsFirstGame() || type <= (CurrentLevel() == 1 ? ClassType::Ranger : ClassType::Knight);
+}
+
+std::optional<float> ArmyFront() {
+    std::optional<float> front;
+    for (const Ref<Unit>& unit : GameManager::Instance().dataInGame->listPlayerUnit) {
+        if (unit->classType != ClassType::Miner) front = std::max(front, {unit->Position().x});
+    }
+    return front;
+}
+
+/// A new player has yet to learn to drag the field, and would miss the fight. This lasts until anything
+/// else moves the view.
+Routine FollowArmy() {
+    float focus = 0;
+    do {
+        const float from = FieldView().Focus();
+        FieldView().LookAt(Lerp(from, ArmyFront().value_or(from), kFollowPace));
+        focus = FieldView().Focus();
+        co_await NextFrame();
+    } while (std::abs(FieldView().Focus() - focus) < 0.01f);
 }
 
 }  // namespace
@@ -59,6 +83,8 @@ void UITutorial::OnStart() {
     speedBtn->interactable = false;
     spellBoardBtn->interactable = false;
     startBtn->onClick.Connect(this, [this] { OnClickStartBtn(); });
+    orders.attack->onClick.Connect(this, [this] { OnClickAttackBtn(); });
+    orders.retreat->onClick.Connect(this, [this] { ResumeTime(); });
     if (IsFirstGame()) StartFirstGame();
 }
 
@@ -78,6 +104,7 @@ void UITutorial::SetUpCards() {
 
 // Miners are trained one at a time here, and at once when there is nobody on the field.
 void UITutorial::OnClickCard(ClassButton& card) const {
+    if (card.classType == ClassType::Warrior || card.classType == ClassType::Ranger) ResumeTime();
     const bool isMiner = card.classType == ClassType::Miner;
     if ((isMiner && card.Queued() > 0) || !guide->AllowsTap(card)) return;
     barracks->Train(card, isMiner && GameManager::Instance().dataInGame->listPlayerUnit.empty());
@@ -104,6 +131,12 @@ void UITutorial::OnClickStartBtn() {
         guide = GetObject().Add<LevelTwoGuide>();
     }
     guide->Begin();
+}
+
+void UITutorial::OnClickAttackBtn() {
+    ResumeTime();
+    if (following) following->Stop();
+    following = StartRoutine(FollowArmy());
 }
 
 void UITutorial::MoveSwipeHintToSpellBar(std::string text) const {
