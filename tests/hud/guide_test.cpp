@@ -163,6 +163,33 @@ TEST_F(GuideTest, HoldingTheAuraLeavesTheOrdersAsTheyAre) {
     EXPECT_FALSE(CanTap("UITutorial.attackBtn"));
 }
 
+TEST_F(GuideTest, APlayerWhoFightsOnOverrulesAStop) {
+    for (const char* button : {"attackBtn", "goHomeBtn", "spawnWarriorBtn", "spawnRangeBtn"}) {
+        Begin(2);
+        FollowTo("ClassBuffButton[0]");
+        ASSERT_EQ(Time().scale, 0);
+        Tap(std::string("UITutorial.") + button);
+        driver.Wait(1);
+        EXPECT_EQ(Time().scale, 1) << button;
+    }
+}
+
+TEST_F(GuideTest, TheViewFollowsAnAttackUntilItIsDragged) {
+    const auto inView = [](const Ref<Unit>& unit) {
+        return unit->classType == Warrior && Camera::Main()->VisibleRect().Contains(unit->Position());
+    };
+    Begin(2);
+    FollowTo("ClassBuffButton[0]");
+    Tap("UITutorial.attackBtn");
+    driver.Wait(6);
+    EXPECT_TRUE(std::ranges::any_of(Books().listPlayerUnit, inView));
+    EXPECT_FALSE(Camera::Main()->VisibleRect().Contains(Manager().statue->Position()));
+
+    driver.Drag({20, 500}, {1880, 0});
+    driver.Wait(3);
+    EXPECT_TRUE(Camera::Main()->VisibleRect().Contains(Manager().statue->Position()));
+}
+
 TEST_F(GuideTest, ClosingTheOverviewTwiceStartsTheWavesOnce) {
     Begin(0);
     driver.Until("the overview", [this] {

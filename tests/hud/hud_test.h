@@ -58,7 +58,8 @@ protected:
         }));
     }
 
-    Driver driver{TestContent()};
+    TempFolder saveFolder;
+    Driver driver{TestContent(), {.saveFolder = saveFolder.path}};
 };
 
 }  // namespace tusk

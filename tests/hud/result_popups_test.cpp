@@ -1,5 +1,7 @@
 #include "hud/popups/result_popups.h"
 
+#include <fstream>
+
 #include "hud/hud_test.h"
 #include "meta/quests/daily_quests.h"
 
@@ -103,6 +105,33 @@ TEST_F(ResultTest, ABattleCountsForTheDailyQuests) {
     Tap("UIWinPopup.adsVideoRewardBtn");
     driver.UntilScreen("MapSelect");
     for (size_t i = 0; i < goals.size(); ++i) EXPECT_EQ(quests[i].dailymission[0].currentCoutMission, 1) << i;
+}
+
+TEST_F(ResultTest, ABattleIsReportedAsItWasPlayed) {
+    GameSave::Spell(SpellType::GiantHealing).Charges = 1;
+    StartQuietBattle(5);
+    Tap("UiInGameManager.spellBoardBtn");
+    Tap("SpellButton[4]", 2);
+    Tap("UiInGameManager.pauseBtn");
+    Tap("UIPauseGame.restartBtn");
+    Tap("UiInGameManager.startBtn");
+    Finish(Army::Enemy, "UIWinPopup.adsVideoRewardBtn");
+    Tap("UIWinPopup.adsVideoRewardBtn");
+    driver.UntilScreen("MapSelect");
+
+    std::ifstream file(saveFolder.path + "/analytics.jsonl");
+    std::string log;
+    std::getline(file, log, '\0');
+    const std::string doubled = "\"amount\":" + std::to_string(2 * Reward(WinBase()));
+    size_t at = 0;
+    for (const std::string& next :
+         std::vector<std::string>{"\"GiantHeal\"", "mission_play_restart", "mission_lose_count",
+                                  "mission_win_count", "show_rewarded_ads_WinLevel", doubled}) {
+        at = log.find(next, at);
+        ASSERT_NE(at, log.npos) << next << " is missing or out of turn in\n" << log;
+        EXPECT_EQ(log.rfind(next), at) << next;
+    }
+    EXPECT_EQ(log.find("show_interstitial"), log.npos) << "one ad is enough";
 }
 
 TEST_F(ResultTest, ADefeatPaysOnceAndRestartsTheLevel) {

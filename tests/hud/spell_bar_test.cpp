@@ -1,3 +1,4 @@
+#include "engine/draw/view.h"
 #include "hud/hud_test.h"
 #include "hud/spells/ui_spell_manager.h"
 
@@ -124,8 +125,10 @@ TEST_F(SpellBarTest, TheRainHurtsAndTheBlackHoleSwallows) {
     driver.Wait(1.5f);
     EXPECT_LT(Health(victim), 1);
     Cast(SpellType::BlackHold);
+    const Vec2 spot = victim.Position();
     driver.Wait(4);
     EXPECT_TRUE(Books().listEnemyUnit.empty());
+    EXPECT_TRUE(Camera::Main()->VisibleRect().Contains(spot)) << "it opened out of sight";
 }
 
 TEST_F(SpellBarTest, TheTowerIsSafeForAWhile) {

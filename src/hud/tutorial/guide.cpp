@@ -103,12 +103,14 @@ Routine Guide::AskFor(Ref<Button> button, Pace pace) {
 Routine Guide::AskFor(SpellType type, Ref<Object> swipeHint) {
     const Ref<SpellButton> card = UiSpellManager::Instance().ButtonOf(type);
     const Ref<Object> freeTag = UiSpellManager::Instance().paneltut;
+    const Ref<Object> gesture = swipeHint->Find("gesture");
     freeTag->SetActive(true);
+    swipeHint->SetActive(true);
     card->button->interactable = true;
     card->poiter->PointAt(card->GetObject());
     while (!card->IsCoolingDown()) {
         HoldTime(UiSpellManager::Instance().CanCast(type));
-        swipeHint->SetActive(!card->poiter->IsTargetInView());
+        gesture->SetActive(!card->poiter->IsTargetInView());
         co_await NextFrame();
     }
     swipeHint->SetActive(false);

@@ -46,7 +46,7 @@ protected:
     /// Each opens its button, points at it, and waits for the tap.
     Routine AskFor(ClassType type, Pace pace = Pace::Running);
     Routine AskFor(Ref<Button> button, Pace pace = Pace::Running);
-    /// The swipe hint shows for as long as the spell is scrolled out of view.
+    /// The hint sweeps its hand for as long as the spell is scrolled out of view.
     Routine AskFor(SpellType type, Ref<Object> swipeHint);
 
     /// Waits until that many of the class have reached the field in this battle.

@@ -135,7 +135,7 @@ bool LevelOneGuide::AllowsTap(ClassButton& card) {
 // It ends early if a third tap locks the card.
 Routine LevelOneGuide::TwoWarriors() {
     const int goal = Card(Warrior).trained + 2;
-    co_await AskFor(Warrior, Pace::Stopped);
+    if (Card(Warrior).Queued() == 0) co_await AskFor(Warrior, Pace::Stopped);
     while (Card(Warrior).trained < goal && IsAllowed(Warrior)) {
         if (Card(Warrior).Queued() == 0) {
             Say("Just one more Warrior");
@@ -146,6 +146,7 @@ Routine LevelOneGuide::TwoWarriors() {
 }
 
 Routine LevelOneGuide::TeachAttack() {
+    Allow(Warrior);
     Say("Train two Warriors to join the battle");
     co_await WaitRealSeconds(0.5f);
     co_await TwoWarriors();
