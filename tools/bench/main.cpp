@@ -29,8 +29,8 @@ Content& ShippedContent() {
     return *content;
 }
 
-/// Two armies locked in the middle of the real field, in view. Nobody can die, and the Mages' summons come
-/// on top of the count.
+/// Two armies locked in the middle of the real field, in view. Nobody can die and summons are sent away
+/// as they come, so that the count holds.
 class Melee {
 public:
     explicit Melee(int actors) {
@@ -48,7 +48,12 @@ public:
     }
 
     void Step() {
-        ForEachUnit([](Unit& unit) { unit.characterStats->currentHp = unit.characterStats->maxHp = 1e7f; });
+        std::vector<Unit*> summons;
+        ForEachUnit([&summons](Unit& unit) {
+            unit.characterStats->currentHp = unit.characterStats->maxHp = 1e7f;
+            if (unit.isSummonedUnit) summons.push_back(&unit);
+        });
+        for (Unit* summon : summons) summon->Vanish();
         world.Step();
     }
 
