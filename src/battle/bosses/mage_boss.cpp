@@ -39,7 +39,24 @@ void MageBoss::Init() {
 void MageBoss::Think() {
     if (checkTimeSkill) skillClock += Time().delta;
     CheckRotate();
-    RangedFighter::Think();
+    if (state != State::Summoner) return RangedFighter::Think();
+    if (army == Army::Enemy && SensesEnemies() && CanEngage()) ChangeState(State::NormalAttack);
+}
+
+void MageBoss::CheckTargetDefendStatus() {
+    ChangeState(State::Summoner);
+    checkEnemyTarget = false;
+}
+
+void MageBoss::EnterNewState() {
+    if (state != State::Summoner) return RangedFighter::EnterNewState();
+    checkMove = false;
+    spine->PlaySummond();
+}
+
+void MageBoss::ExitCurrentState() {
+    if (state == State::Summoner) checkMove = true;
+    RangedFighter::ExitCurrentState();
 }
 
 /// One that arrives during a retreat waits where it is.

@@ -12,12 +12,16 @@ public:
     void Init() override;
     void NormalAttack() override;
     void CheckTargetAtkStatus() override { ChangeState(State::Idle); }
+    void CheckTargetDefendStatus() override;
 
     Template Knife;  ///< The wolf.
     Template prefabBlackHold;
 
 protected:
     MageBoss(Army army, float wolfScale) : RangedFighter({.army = army}), wolfScale(wolfScale) {}
+
+    void EnterNewState() override;
+    void ExitCurrentState() override;
 
 private:
     void Think() override;
