@@ -25,6 +25,10 @@ void DevSetting::Set(bool Profile::*setting, bool on) {
     onSettingsChanged.Emit();
 }
 
+std::string GameVersion() {
+    return TUSK_VERSION;
+}
+
 std::string MenuEditorSetting::BUILD_PASSWORD() {
     const char* password = std::getenv("BUILD_PASSWORD");
     return password ? password : "";

@@ -41,6 +41,9 @@ private:
     Profile profile;
 };
 
+/// The version that CMakeLists.txt gives the project.
+std::string GameVersion();
+
 /// What a phone build is packaged with.
 struct MenuEditorSetting {
     static constexpr std::string_view RESOURCES_NAME = "build-settings";
@@ -51,7 +54,7 @@ struct MenuEditorSetting {
 
     std::string Test, BuildPath, TeamID;
     std::string BUILD_NAME = "game_{0}";
-    std::string BUILD_VERSIONNAME = "1.0.1";
+    std::string BUILD_VERSIONNAME = GameVersion();
     int BUILD_VERSIONCODE = 1;
     std::vector<std::string> DEFINE_BUILD, DEFINE_UNLOCKALL{"DEVELOPMENT"}, CapabilityTypeList;
     bool AutoSign = false;
