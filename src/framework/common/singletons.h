@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "framework/common/identity.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 
@@ -36,10 +37,9 @@ class LocalSingleton : public Component {
 public:
     /// None, with an error, if no screen holds one.
     static T* Instance() {
-        Ref<T>& instance = Use<Slot>().instance;
-        if (!instance) instance = World::Current().Find<T>();
+        T* instance = Use<SceneInstance<T>>().Find();
         if (!instance) LogError("NO SINGLETON FOUND");
-        return instance.Get();
+        return instance;
     }
 
 protected:
@@ -48,11 +48,6 @@ protected:
         std::erase_if(copies, [](const T* copy) { return copy->GetObject().IsDoomed(); });
         if (copies.size() > 1) copies[1]->GetObject().Destroy();
     }
-
-private:
-    struct Slot {
-        Ref<T> instance;
-    };
 };
 
 /// Services by their type. It shares each with whoever registered it.

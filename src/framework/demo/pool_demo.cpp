@@ -8,10 +8,6 @@ namespace {
 constexpr int kInitialCopies = 3;
 constexpr float kBenchmarkSeconds = 15;
 
-struct ManagerSlot {
-    Ref<ExamplePoolsManager> instance;
-};
-
 }  // namespace
 
 void ExampleAssetsCollection::Describe(Fields& fields) {
@@ -20,15 +16,9 @@ void ExampleAssetsCollection::Describe(Fields& fields) {
 
 TUSK_COMPONENT(ExamplePoolsManager);
 
-ExamplePoolsManager* ExamplePoolsManager::Instance() {
-    Ref<ExamplePoolsManager>& instance = Use<ManagerSlot>().instance;
-    if (!instance) instance = World::Current().Find<ExamplePoolsManager>();
-    return instance.Get();
-}
-
 void ExamplePoolsManager::Describe(Fields& fields) {
-    fields("redCubePrefab", redCubePrefab)("blueCubePrefab", blueCubePrefab)("greenCubePrefab",
-                                                                             greenCubePrefab);
+    fields("redCubePrefab", redCubePrefab)("blueCubePrefab", blueCubePrefab);
+    fields("greenCubePrefab", greenCubePrefab);
     fields("spherePrefab", spherePrefab)("mBuiltInPool", *mBuiltInPool);
 }
 

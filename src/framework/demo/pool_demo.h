@@ -4,6 +4,7 @@
 #include "engine/draw/text.h"
 #include "engine/ui/button.h"
 #include "framework/common/assets_list.h"
+#include "framework/common/scene_instance.h"
 #include "framework/pools/pools_container.h"
 #include "framework/timing/frame_rate.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr int kMaxActive = 10;
 
     /// The one in the open screen, or none.
-    static ExamplePoolsManager* Instance();
+    static ExamplePoolsManager* Instance() { return Use<SceneInstance<ExamplePoolsManager>>().Find(); }
 
     void Describe(Fields& fields) override;
 

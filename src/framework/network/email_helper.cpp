@@ -29,7 +29,7 @@ std::string OnOneLine(std::string_view text) {
 }
 
 std::string VersionTag() {
-    return "Version: " + MenuEditorSetting().BUILD_VERSIONNAME + "_";
+    return "Version: " + GameVersion() + "_";
 }
 
 }  // namespace
@@ -57,12 +57,7 @@ bool SendEmailBySMTP(const std::string& subject, const std::string& body, const 
 }
 
 std::string EscapeURL(std::string_view url) {
-    std::string escaped;
-    for (const char letter : url) {
-        escaped += IsUnreserved(letter) ? std::string(1, letter)
-                                        : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
-    }
-    return escaped;
+    return PercentEncoded(url, std::not_fn(IsUnreserved));
 }
 
 std::string CreateEmailReportSubject() {

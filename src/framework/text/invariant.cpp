@@ -39,6 +39,26 @@ std::string Replaced(std::string_view text, std::string_view what, std::string_v
     return result.append(text);
 }
 
+std::vector<std::string_view> Characters(std::string_view text) {
+    std::vector<std::string_view> characters;
+    while (!text.empty()) {
+        size_t length = 1;
+        while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
+        characters.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return characters;
+}
+
+std::string PercentEncoded(std::string_view text, const std::function<bool(char)>& needsEscape) {
+    std::string encoded;
+    for (const char byte : text) {
+        encoded += needsEscape(byte) ? fmt::format("%{:02X}", static_cast<unsigned char>(byte))
+                                     : std::string(1, byte);
+    }
+    return encoded;
+}
+
 std::string ToInvariant(int value) {
     return std::to_string(value);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 
 /// Every occurrence of `what`, from left to right. An empty `what` occurs nowhere.
 std::string Replaced(std::string_view text, std::string_view what, std::string_view with);
+
+/// The characters of UTF-8 text, each with all its bytes.
+std::vector<std::string_view> Characters(std::string_view text);
+
+/// Writes the bytes that the test picks as "%2F".
+std::string PercentEncoded(std::string_view text, const std::function<bool(char)>& needsEscape);
 
 /// A float takes the fewest digits that read back as the same float. A bool is "True" or "False".
 std::string ToInvariant(int value);

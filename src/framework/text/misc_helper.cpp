@@ -37,10 +37,6 @@ std::string_view FirstNumber(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-bool StartsCharacter(char byte) {
-    return (byte & 0xc0) != 0x80;
-}
-
 }  // namespace
 
 NumberAndString SeparateStringAndNum(std::string_view text) {
@@ -58,13 +54,11 @@ std::string JoinString(std::string_view separator, const std::vector<std::string
 }
 
 void Reverse(std::string& text) {
-    // Each character is turned round first, so that turning the whole puts its bytes right again.
-    for (auto first = text.begin(); first != text.end();) {
-        const auto next = std::find_if(first + 1, text.end(), StartsCharacter);
-        std::reverse(first, next);
-        first = next;
-    }
-    std::ranges::reverse(text);
+    std::vector<std::string_view> characters = Characters(text);
+    std::ranges::reverse(characters);
+    std::string reversed;
+    for (const std::string_view character : characters) reversed += character;
+    text = std::move(reversed);
 }
 
 void CollectGC() {

@@ -8,6 +8,7 @@
 namespace tusk::framework::UIExtension {
 namespace {
 
+constexpr std::string_view kReserved = "%!# $&'()*+,-/:;=?@[]";
 constexpr std::string_view kDayPattern = "dd/MM/yyyy";
 constexpr std::string_view kNotADate = "the text is not a valid date";
 
@@ -40,17 +41,6 @@ constexpr struct {
 /// These are taken off any letter.
 constexpr std::string_view kDroppedMarks[] = {"\u0300", "\u02c6", "\u0306"};
 
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> characters;
-    while (!text.empty()) {
-        size_t length = 1;
-        while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
-        characters.push_back(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    return characters;
-}
-
 std::string Quoted(std::string_view text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -58,13 +48,8 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::string EncodeString(std::string_view input) {
-    constexpr std::string_view kReserved = "%!# $&'()*+,-/:;=?@[]";
-    std::string encoded;
-    for (const char letter : input) {
-        const bool isReserved = kReserved.find(letter) != std::string_view::npos;
-        encoded += isReserved ? fmt::format("%{:02X}", letter) : std::string(1, letter);
-    }
-    return encoded;
+    return PercentEncoded(input,
+                          [](char letter) { return kReserved.find(letter) != std::string_view::npos; });
 }
 
 std::string DateTimeToDate(std::string_view input, int indexDebug) {

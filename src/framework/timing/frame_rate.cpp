@@ -1,16 +1,13 @@
 #include "framework/timing/frame_rate.h"
 
 #include "engine/content/registry.h"
+#include "framework/common/scene_instance.h"
 
 namespace tusk::framework {
 namespace {
 
 /// Above any rate that a window will measure.
 constexpr int kUnreachedFps = 1000;
-
-struct BenchmarkSlot {
-    Ref<Benchmark> instance;
-};
 
 }  // namespace
 
@@ -27,7 +24,7 @@ void FPSCounter::Update(float deltaTime) {
 TUSK_COMPONENT(Benchmark);
 
 Benchmark& Benchmark::Instance() {
-    const Ref<Benchmark>& instance = Use<BenchmarkSlot>().instance;
+    const Ref<Benchmark>& instance = Use<SceneInstance<Benchmark>>().stored;
     if (!instance) World::Current().CreateObject("Benchmark").Add<Benchmark>().SetEnabled(false);
     return *instance;
 }
@@ -42,9 +39,7 @@ void Benchmark::StartBenchmark(float duration, Callback onFinishedBenchmark, flo
 }
 
 void Benchmark::OnCreate() {
-    Ref<Benchmark>& instance = Use<BenchmarkSlot>().instance;
-    if (instance) return GetObject().Destroy();
-    instance = this;
+    Use<SceneInstance<Benchmark>>().Claim(*this);
 }
 
 void Benchmark::OnFrame() {
