@@ -83,10 +83,13 @@ TEST_F(AudioTest, LaterMusicSurvivesAFadingStopAndMuting) {
     EXPECT_TRUE(Playing("music/battle"));
     EXPECT_EQ(audio.MusicVolume(), 0.7f);
 
+    audio.StopMusic(1);
     audio.EnableMusic(false);
     audio.PlayMusic("music/menu", true);
     audio.EnableMusic(true);
+    RunSeconds(1.5f);
     EXPECT_TRUE(Playing("music/menu"));
+    EXPECT_EQ(audio.MusicVolume(), 1);
 }
 
 TEST_F(AudioTest, NamesThatMatchNothingPlayNothing) {

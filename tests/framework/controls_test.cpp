@@ -59,6 +59,14 @@ TEST_F(DragTest, ACopyIsCarriedAndOnlyWhenThatIsAllowed) {
     }
 }
 
+TEST_F(DragTest, ACopyDoesNotOutliveItsItem) {
+    Object& item = Item("UIDragableItem: true");
+    DragFrom(item, {300, 0});
+    item.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(hand.ChildCount(), 0U);
+}
+
 TEST_F(DragTest, AnOriginalGoesBackAfterItsWorldObjectWasCarried) {
     Build("Camera:");
     Object& item =

@@ -2,6 +2,7 @@
 #include "framework/effects/cfx_component.h"
 #include "framework/effects/custom_fx.h"
 #include "framework/effects/occlusion_culler.h"
+#include "framework/effects/simple_lean_fx.h"
 #include "framework/screen_test.h"
 
 namespace tusk::framework {
@@ -117,6 +118,36 @@ TEST_F(EffectsTest, ParticlesFlyToTheirDestinationInAnyTimeOrNone) {
             EXPECT_EQ(std::exchange(calls, 0), 1);
         }
     }
+}
+
+TEST_F(EffectsTest, AParticleWhoseDestinationHasGoneStillVanishesAndIsCounted) {
+    auto& effect = *Sparks().Get<CFX_ParticleComponent>();
+    effect.onFinishedMovementSeparately.Connect(&effect, count);
+    Object& purse = Build("at: [20, 10]");
+    RunFrames(2);
+    effect.StopMovement();
+    effect.MoveEmit(purse, 1, 0);
+    purse.Destroy();
+
+    const LogCapture log;
+    RunFrames(4);
+    EXPECT_EQ(log.errors.size(), 1U);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(effect.mControllableParticle->Particles()[0].startColor.a, 0);
+}
+
+TEST_F(EffectsTest, ABubbleNeedsTheScreensCurvesAndOnlyShrinksItsTarget) {
+    Object& target = Build("name: target");
+    EXPECT_ANY_THROW(SimpleLeanFX::Bubble(target, 1));
+
+    Build("SimpleLeanFX:");
+    const Ref<Object> second = Build("SimpleLeanFX:");
+    RunFrames(1);
+    EXPECT_FALSE(second);
+    SimpleLeanFX::Bubble(target, 0.1f, count);
+    RunSeconds(1);
+    EXPECT_EQ(target.scale, Vec2{});
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(EffectsTest, TheCullerLooksOnlyWhenTheCameraMoves) {

@@ -180,6 +180,16 @@ TEST_F(PanelsTest, APanelIgnoresThePointerWhileItsEffectPlaysAndMayBeDestroyedIn
     EXPECT_EQ(root.StackCount(), 0);
 }
 
+TEST_F(PanelsTest, ATransitionPutsAPanelBeyondTheRightEdgeAndBack) {
+    root.PushPanel(&a, true);
+    a.GetObject().size = {400, 300};
+    const TransitionFX transition(a, {30, 0});
+    transition.TransitMidToRight(1);
+    EXPECT_EQ(a.GetObject().WorldRect().min.x, 960);
+    transition.TransitLeftToMid(1);
+    EXPECT_EQ(a.GetObject().position.x, 30);
+}
+
 class Credits final : public PanelBase<Credits> {};
 class Missing final : public PanelBase<Missing> {};
 TUSK_COMPONENT(Credits);

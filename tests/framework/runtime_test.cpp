@@ -7,6 +7,7 @@
 #include "framework/device/vx_native.h"
 #include "framework/math/camera_helper.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/timing/frame_rate.h"
 #include "platform/local/local_android.h"
 #include "support/game_test.h"
 
@@ -86,6 +87,19 @@ TEST_F(TimerTest, ACountdownFinishesOnlyPastItsTarget) {
     EXPECT_EQ(job.GetElapsedTime(), Time().delta);
 }
 
+TEST_F(TimerTest, ABenchmarkCountsWholeSecondsAfterItsDelay) {
+    std::vector<std::array<int, 3>> results;
+    const auto note = [&](int fps, int minFps, int maxFps) { results.push_back({fps, minFps, maxFps}); };
+    Benchmark::Instance().StartBenchmark(0.5f, note);
+    RunSeconds(1);
+
+    Benchmark::Instance().StartBenchmark(2, note, 1);
+    RunSeconds(2.5f);
+    EXPECT_EQ(results.size(), 1U);
+    RunSeconds(2);
+    EXPECT_EQ(results, (std::vector<std::array<int, 3>>{{0, 1000, 0}, {60, 60, 60}}));
+}
+
 using SceneLoaderTest = GameTest;
 
 TEST_F(SceneLoaderTest, WaitsOutItsFixedTimeWithABarThatOnlyRises) {
@@ -127,6 +141,19 @@ TEST_F(SceneLoaderTest, AddsAScreenWhenAllowedAndTakesItAwayAgain) {
     EXPECT_TRUE(gone);
     EXPECT_TRUE(standing);
     EXPECT_FALSE(SceneLoader::IsLoaded("PoolDemo"));
+}
+
+TEST_F(SceneLoaderTest, AScreenMayAddAnotherAsItLoads) {
+    world.screenLoaded.Connect(Owner::Forever(), [] { SceneLoader::LoadScene("PoolDemo", true); });
+    for (int round = 0; round < 2; ++round) {
+        SceneLoader::LoadScene("PoolDemo", false);
+        RunFrames(1);
+    }
+    EXPECT_EQ(world.FindAll<DemoScene>().size(), 2U);
+
+    SceneLoader::UnloadScene(Owner::Forever(), "PoolDemo");
+    RunFrames(4);
+    EXPECT_EQ(world.FindAll<DemoScene>().size(), 1U);
 }
 
 struct Knock : BaseEvent {};

@@ -91,6 +91,25 @@ TEST_F(RecyclingTest, ALongGridHasNoHolesWhereverItIsScrolled) {
     EXPECT_EQ(Entries(grid, true), std::pair(0, 14));
 }
 
+TEST_F(RecyclingTest, ARebuiltGridCanGoStraightBackToWhereItWas) {
+    auto& grid = List<OptimizedVerticalScrollView>("OptimizedVerticalScrollView:", true);
+    for (int round = 0; round < 2; ++round) {
+        grid.Init(100, true);
+        grid.MoveToTargetIndex(40);
+        RunFrames(1);
+        EXPECT_EQ(Entries(grid, true), std::pair(40, 44));
+    }
+}
+
+TEST_F(RecyclingTest, AGridCanBeBuiltAndScrolledBeforeItIsFirstShown) {
+    auto& grid = List<OptimizedVerticalScrollView>("OptimizedVerticalScrollView:\nactive: false", true);
+    grid.Init(100);
+    grid.MoveToTargetIndex(40);
+    grid.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(Entries(grid, true), std::pair(40, 44));
+}
+
 TEST_F(RecyclingTest, AGridsViewMatchesItsContentWithinLimits) {
     auto& grid = List<OptimizedVerticalScrollView>(
         "OptimizedVerticalScrollView: { totalCellOnRow: 0, spacing: 10, autoMatchHeight: true }", true);
@@ -153,6 +172,26 @@ TEST_F(PagedLoaderTest, TheSourceMayAnswerWhileARowIsBeingFilled) {
     loader.StartLoadData();
     RunFrames(4);
     EXPECT_THAT(loader.Datas, ElementsAre(0, 1, 2));
+}
+
+using TeamPanelTest = ScreenTest;
+
+TEST_F(TeamPanelTest, RowsRunSidewaysAndAreReused) {
+    auto& list = Add<ListView>(R"({ size: [500, 200], ScrollView: { vertical: false, horizontal: true },
+        ListView: { spacing: 30 }, children: [{ name: content, anchor: stretch-y }] })");
+    EnhancedScrollerTeamPanelController<OptimizedScrollItem, int> loader;
+    std::map<int, const Object*> cells;
+    loader.Init(list, *Build("{ active: false, OptimizedScrollItem: }").Get<OptimizedScrollItem>());
+    loader.InitAction({}, [&](OptimizedScrollItem& cell, int row, auto) { cells[row] = &cell.GetObject(); },
+                      {});
+    loader.OnLoadDone(0, 0, 40, {});
+    RunFrames(1);
+    EXPECT_EQ(cells.at(1)->WorldRect(), (Rect{{0, -100}, {220, 100}}));
+
+    list.scrollView->SetProgress({1, 0});
+    RunFrames(1);
+    EXPECT_EQ(cells.at(9)->WorldRect(), (Rect{{30, -100}, {250, 100}}));
+    EXPECT_LE(Named("content").ChildCount(), 3U);
 }
 
 class SnapTest : public ScreenTest {

@@ -53,6 +53,19 @@ TEST_F(WidgetsTest, AnInactiveButtonIsGreyAndOnlyExplainsItself) {
     EXPECT_FALSE(button.img().grey);
 }
 
+TEST_F(WidgetsTest, AButtonWithTwoPicturesSwapsThemInsteadOfGreying) {
+    auto& button =
+        Add<PriceTMPButton>(R"({ size: 200, Image: , children: [{ Text: Buy }, { name: cost, Text: "5" }],
+        PriceTMPButton: { mLabelTMPCost: cost, mImgSwapEnabled: true, mImgActive: kit/control/track-on,
+                          mImgInactive: icons/ui/coin } })");
+    button.SetEnable(false);
+    EXPECT_EQ(button.img().picture, Picture::Find("icons/ui/coin"));
+    EXPECT_FALSE(button.img().grey);
+    button.SetEnable(true);
+    EXPECT_EQ(button.img().picture, Picture::Find("kit/control/track-on"));
+    EXPECT_EQ(button.labelTMP()->text + button.labelTMPCost()->text, "Buy5");
+}
+
 TEST_F(WidgetsTest, TabsRestyleThemselvesMoveTheHighlightAndCanBeLocked) {
     Add(R"(
 name: tabs
@@ -156,6 +169,13 @@ TEST_F(WidgetsTest, AFlexibleGridCountsAndPlacesItsCells) {
         {"fitType: FixedColumns, columns: 3, cellSize: 100, NudgeLastItemsOver: true", 7, 3, 3, {50, 200}},
         {"fitType: FixedRows, rows: 2, cellSize: 100, spacing: 10, padding: 5", 3, 2, 2, {5, 115}},
         {"fitType: FixedBoth, cellSize: 100", 2, 1, 1, {0, 100}},
+        {"fitType: FixedRows, rows: 3, cellSize: 100, alignment: Vertical", 5, 3, 2, {100, 100}},
+        {"fitType: FixedColumns, columns: 3, cellSize: 100, childAlignment: MiddleCenter",
+         5,
+         2,
+         3,
+         {-50, 100}},
+        {"fitType: FixedColumns, columns: 3, cellSize: 100, childAlignment: LowerRight", 5, 2, 3, {-200, 0}},
         {"fitType: Uniform, cellSize: 50, padding: [2000, 0, 0, 0]", 2, 1, 2, {2050, 0}},
     };
     for (const Case& each : cases) {

@@ -40,7 +40,7 @@ void BaseAudioManager::EnableSFX(bool pValue) {
 void BaseAudioManager::EnableMusic(bool pValue) {
     mEnabledMusic = pValue;
     mMusicSource->mute = !pValue;
-    if (!mMusicSource->IsPlaying()) mMusicSource->Play();
+    if (!mMusicSource->IsPlaying()) StartMusic();
 }
 
 void BaseAudioManager::PlaySFX(Sound pClip, int limitNumber, bool pLoop, float pPitchRandomMultiplier) {
@@ -81,9 +81,8 @@ void BaseAudioManager::PlayMusic(Sound pClip, bool pLoop, float pFadeDuration, f
 }
 
 void BaseAudioManager::PlayMusic(float pFadeDuration, float pVolume) {
-    ++musicStarts;
     mStopPlaying = false;
-    mMusicSource->Play();
+    StartMusic();
     FadeMusic(0, pVolume, pFadeDuration > 0 ? kFadeInSeconds : 0, {});
 }
 
@@ -91,13 +90,12 @@ void BaseAudioManager::StopMusic(float pFadeDuration, Callback pOnComplete) {
     if (!mMusicSource->IsPlaying()) return;
     mStopPlaying = true;
     if (pFadeDuration <= 0) return mMusicSource->Stop();
-    FadeMusic(1, 0, kFadeOutSeconds, [this, stopped = musicStarts, done = std::move(pOnComplete)] {
-        if (musicStarts == stopped) {
-            mMusicSource->Stop();
-            mMusicSource->volume = 1;
-        }
+    const auto finish = [this, stopped = musicStarts, fade = fadesBegun + 1, done = std::move(pOnComplete)] {
+        if (musicStarts == stopped) mMusicSource->Stop();
+        if (fadesBegun == fade) mMusicSource->volume = 1;
         MiscExtension::Raise(done);
-    });
+    };
+    FadeMusic(1, 0, kFadeOutSeconds, finish);
 }
 
 void BaseAudioManager::SetMusicVolume(float pValue, float pFadeDuration, Callback pOnComplete) {
@@ -156,6 +154,11 @@ AudioSource* BaseAudioManager::SourceWithinLimit(Sound clip, int limit) {
     }
     if (copies >= limit) return nullptr;
     return lastFree ? lastFree : &CreateMoreSFXSource();
+}
+
+void BaseAudioManager::StartMusic() {
+    ++musicStarts;
+    mMusicSource->Play();
 }
 
 void BaseAudioManager::FadeMusic(float from, float to, float seconds, Callback onFinished) {

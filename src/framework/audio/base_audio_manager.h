@@ -50,6 +50,7 @@ public:
 private:
     AudioSource* SourceForLoop(Sound clip) const;
     AudioSource* SourceWithinLimit(Sound clip, int limit);
+    void StartMusic();
     void FadeMusic(float from, float to, float seconds, Callback onFinished);
 
     bool mEnabledSFX = true;
@@ -57,6 +58,7 @@ private:
     std::vector<Ref<AudioSource>> mSFXSources;
     Ref<AudioSource> mSFXSourceUnlimited, mMusicSource;
     bool mStopPlaying = false;
+    // Counted, so that a fade can tell whether something has come after it.
     int fadesBegun = 0;
     int musicStarts = 0;
     Random random;

@@ -1,6 +1,7 @@
 #include "framework/controls/drag_and_drop.h"
 
 #include "engine/content/fields.h"
+#include "framework/math/camera_helper.h"
 
 namespace tusk::framework {
 
@@ -69,6 +70,10 @@ void UIDragHandler::OnDragEnd(const PointerEvent& event) {
     if (dropped != owner) item.SetActive(false);
 }
 
+void UIDragHandler::OnDestroy() {
+    if (clone) clone->GetObject().Destroy();
+}
+
 void UIDragableItem::Describe(Fields& fields) {
     fields("enableDrag", enableDrag)("dragOriginal", dragOriginal).IfNamed("renderCamera", renderCamera);
 }
@@ -129,7 +134,8 @@ void UIDragableWorldItem::OnDestroy() {
 }
 
 void UIDragableWorldItem::MoveWorldItem(const PointerEvent& event) {
-    GetWorldItem().SetWorldPosition(renderCamera->ToScreen().Inverse() * event.position);
+    GetWorldItem().SetWorldPosition(
+        CameraHelper::ScreenPointToWorldPoint(*GetDragHandler().renderCamera, event.position));
 }
 
 }  // namespace tusk::framework

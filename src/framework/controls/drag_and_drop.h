@@ -23,7 +23,7 @@ class UIDragHandler final : public PointerTarget {
 public:
     void SetUp(UIDragableItem& pOwner, Camera* pCamera);
 
-    /// What is carried: the owner, or else its one copy, made on first use.
+    /// What is carried: the owner, or else its one copy, made on first use and destroyed with it.
     UIDragableItem& GetDragableItem();
 
     Ref<Camera> renderCamera;
@@ -34,6 +34,7 @@ private:
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
+    void OnDestroy() override;
 
     Ref<UIDragableItem> owner, clone, carried;
     Ref<UIDragController> dragController;

@@ -32,7 +32,7 @@ public:
     using LeafData<std::optional<std::vector<T>>, ListCodec<T>>::LeafData;
 
     int Count() const { return this->mValue ? static_cast<int>(this->mValue->size()) : 0; }
-    const T& operator[](int index) const { return this->mValue.value().at(static_cast<size_t>(index)); }
+    decltype(auto) operator[](int index) const { return this->mValue.value().at(static_cast<size_t>(index)); }
     bool Contain(const T& item) const { return this->mValue && std::ranges::count(*this->mValue, item) > 0; }
 
     /// The list itself. Whoever changes it this way calls MarkChange.

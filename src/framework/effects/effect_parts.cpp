@@ -144,11 +144,17 @@ Routine ParticleControls::MoveOne(Ref<Object> destination, float duration, size_
         co_await NextFrame();
         if (!alive || !mControllableParticle) co_return;
         clock += Time().delta;
-        fraction = Progress(clock, duration);
-        PlaceOnWay(index, *destination, fraction);
-        if (fraction == 1) mParticles[index].startColor.a = 0;
-        mControllableParticle->SetParticles(mParticles);
+        // A step that fails is logged, and is the last.
+        fraction = 1;
+        Guarded(nullptr, [&] {
+            PlaceOnWay(index, *destination, Progress(clock, duration));
+            mControllableParticle->SetParticles(mParticles);
+            fraction = Progress(clock, duration);
+        });
     }
+    if (index >= mParticles.size()) co_return;
+    mParticles[index].startColor.a = 0;
+    mControllableParticle->SetParticles(mParticles);
     onFinishedMovementSeparately.Emit();
 }
 

@@ -81,8 +81,8 @@ void IndicatorDistanceTracker::OnLateFrame() {
 }
 
 void IndicatorTargetCamera::Describe(Fields& fields) {
-    fields("cameraViewSize", cameraViewSize)("targetResolution", targetResolution)("targetLayer",
-                                                                                   targetLayer);
+    fields("cameraViewSize", cameraViewSize)("targetResolution", targetResolution);
+    fields("targetLayer", targetLayer);
     fields("cameraPositionOffset", cameraPositionOffset)("cameraRotationOffset", cameraRotationOffset);
 }
 

@@ -12,10 +12,12 @@ using Operation = std::shared_ptr<SceneOperation>;
 /// The part of the bar that is kept for waiting out a fixed load time.
 constexpr float kTailShare = 0.2f;
 
-/// Each screen that was added to the open one hangs from a root of its own.
+/// Each screen that was added to the open one hangs from a root of its own, which the next load destroys.
 struct AddedScreens {
-    AddedScreens() {
-        World::Current().screenLoaded.Connect(Owner::Forever(), [this] { roots.clear(); });
+    static std::multimap<std::string, Ref<Object>>& Roots() {
+        auto& roots = Use<AddedScreens>().roots;
+        std::erase_if(roots, [](const auto& entry) { return !entry.second; });
+        return roots;
     }
 
     std::multimap<std::string, Ref<Object>> roots;
@@ -46,7 +48,7 @@ void AddScreen(const std::string& scene) {
     const Data& objects = GetContent().Document(ScenePath(scene));
     Object& holder =
         BuildObject(objects.WithEntries({{"name", objects.WithText(scene)}, {"children", objects}}));
-    Use<AddedScreens>().roots.emplace(scene, holder);
+    AddedScreens::Roots().emplace(scene, holder);
 }
 
 Routine Load(Operation operation, std::string scene, bool isAdditive) {
@@ -89,7 +91,7 @@ Routine Follow(Operation operation, Audience audience, bool autoActive, float fi
 }  // namespace
 
 bool IsLoaded(const std::string& scene) {
-    return World::Current().ScreenName() == scene || Use<AddedScreens>().roots.contains(scene);
+    return World::Current().ScreenName() == scene || AddedScreens::Roots().contains(scene);
 }
 
 void LoadScene(const std::string& scene, bool isAdditive) {
@@ -118,7 +120,7 @@ Operation UnloadScene(Owner owner, const std::string& scene, FloatDelegate onPro
         audience.Complete();
         return nullptr;
     }
-    const auto added = Use<AddedScreens>().roots.extract(scene);
+    const auto added = AddedScreens::Roots().extract(scene);
     if (!added) {
         LogError("the screen \"{}\" was not added to another, and can only be replaced", scene);
         return nullptr;

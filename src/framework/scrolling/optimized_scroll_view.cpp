@@ -40,6 +40,8 @@ void RecyclingScrollView::Describe(Fields& fields) {
 
 void RecyclingScrollView::OnStart() {
     scrollbar->onChanged.Connect(this, [this](float position) { ScrollBarChanged(position); });
+    // It may have been built and scrolled while it was hidden.
+    ShowEntriesAt(scrollView->Progress()[Axis()]);
 }
 
 void RecyclingScrollView::Build(int entries, bool force) {
@@ -48,6 +50,7 @@ void RecyclingScrollView::Build(int entries, bool force) {
     ResetPool();
     mInitialized = true;
     total = entries;
+    mOptimizedTotal = 0;
 
     const Vec2 itemSize = mListItem.front()->GetObject().Size();
     mPrefabSize = itemSize + spacing;
@@ -57,6 +60,10 @@ void RecyclingScrollView::Build(int entries, bool force) {
     container->SetSize(size);
     FitWindow();
 
+    // Through the bar, which would otherwise take a return to its old place for no change.
+    scrollbar->scrollView = scrollView;
+    scrollbar->SetValue(Direction == ScrollDirection::Vertical ? 1 : 0);
+
     mTotalVisible = CellsPerLine() * RoundUp(LinesInWindow());
     mOptimizedTotal = std::min(total, mTotalVisible + kSpareLines * CellsPerLine());
     for (int entry = 0; entry < mOptimizedTotal; ++entry) {
@@ -64,11 +71,14 @@ void RecyclingScrollView::Build(int entries, bool force) {
         item.SetActive(true);
         Assign(item, entry);
     }
-    scrollView->SetProgress({});
 }
 
 void RecyclingScrollView::ScrollBarChanged(float pNormPos) {
-    const int first = FirstEntryAt(Clamp01(Direction == ScrollDirection::Vertical ? 1 - pNormPos : pNormPos));
+    ShowEntriesAt(Clamp01(Direction == ScrollDirection::Vertical ? 1 - pNormPos : pNormPos));
+}
+
+void RecyclingScrollView::ShowEntriesAt(float progress) {
+    const int first = FirstEntryAt(progress);
     for (int entry = first; entry < first + mOptimizedTotal; ++entry)
         Assign(*mListItem[entry % mOptimizedTotal], entry);
 }
@@ -125,8 +135,8 @@ void OptimizedScrollView::OnStart() {
 void OptimizedVerticalScrollView::Describe(Fields& fields) {
     RecyclingScrollView::Describe(fields);
     fields("totalCellOnRow", totalCellOnRow)("itemFixedWidth", itemFixedWidth);
-    fields("autoMatchHeight", autoMatchHeight)("minViewHeight", minViewHeight)("maxViewHeight",
-                                                                               maxViewHeight);
+    fields("autoMatchHeight", autoMatchHeight);
+    fields("minViewHeight", minViewHeight)("maxViewHeight", maxViewHeight);
 }
 
 void OptimizedVerticalScrollView::Init(OptimizedScrollItem& pPrefab, int pTotalItems, bool pForce) {

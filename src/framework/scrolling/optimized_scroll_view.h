@@ -76,6 +76,7 @@ private:
     float LinesInWindow() const;
     int LineCount() const { return (total + CellsPerLine() - 1) / CellsPerLine(); }
     int FirstEntryAt(float progress) const;
+    void ShowEntriesAt(float progress);
     void ResetPool();
     void Assign(OptimizedScrollItem& item, int entry) const;
 

@@ -21,14 +21,13 @@ void FlexibleGridLayout::Arrange() {
     CountCells(children);
     FitCells();
 
-    // The offsets depend on the size that it has now, and the places on the size that it ends with.
-    std::vector<Vec2> offsets;
-    for (int i = 0; i < children; ++i) offsets.push_back(OffsetOf(i, children));
+    // First, since the alignments measure from it.
     GetObject().size = {0, (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y};
     const Rect rect = GetObject().LocalRect();
     for (int i = 0; i < children; ++i) {
+        const Vec2 offset = OffsetOf(i, children);
         members[i]->SetSize(cellSize);
-        PlaceCorner(*members[i], {rect.min.x + offsets[i].x, rect.max.y - offsets[i].y - cellSize.y});
+        PlaceCorner(*members[i], {rect.min.x + offset.x, rect.max.y - offset.y - cellSize.y});
     }
 }
 
