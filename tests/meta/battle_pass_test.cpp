@@ -1,11 +1,11 @@
 #include "battle/game_manager.h"
 #include "meta/battle_pass/gifts.h"
-#include "meta/rewards_test.h"
+#include "meta/menu_test.h"
 
 namespace tusk {
 namespace {
 
-class BattlePassTest : public RewardsTest {
+class BattlePassTest : public MenuTest {
 protected:
     void OpenPass() {
         GoHome();

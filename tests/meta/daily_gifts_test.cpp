@@ -1,11 +1,11 @@
 // The login calendar, the lucky wheel and the free gems.
 #include "engine/draw/text.h"
-#include "meta/rewards_test.h"
+#include "meta/menu_test.h"
 
 namespace tusk {
 namespace {
 
-using LoginTest = RewardsTest;
+using LoginTest = MenuTest;
 
 TEST_F(LoginTest, OneDayIsClaimedOnEachCalendarDayAndMissingSomeLosesNothing) {
     driver.SetClock({2026, 12, 31, 23, 59});
@@ -32,7 +32,7 @@ TEST_F(LoginTest, OneDayIsClaimedOnEachCalendarDayAndMissingSomeLosesNothing) {
     }
 }
 
-class WheelTest : public RewardsTest {
+class WheelTest : public MenuTest {
 protected:
     static int Winnings() { return GameSave::PlayerCoin + GameSave::PlayerGem + SpellsOwned(); }
 
@@ -81,7 +81,7 @@ TEST_F(WheelTest, AKillWhileItTurnsKeepsThePrizeAndASkippedAdDoesNotSpin) {
     EXPECT_EQ(Winnings(), won);
 }
 
-class FreeGemsTest : public RewardsTest {
+class FreeGemsTest : public MenuTest {
 protected:
     void ClaimStep(int step) {
         TapAndWait("FreeGemPopup.freeGemBtn", 0.1f);

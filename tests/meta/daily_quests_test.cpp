@@ -1,9 +1,9 @@
-#include "meta/rewards_test.h"
+#include "meta/menu_test.h"
 
 namespace tusk {
 namespace {
 
-class DailyQuestsTest : public RewardsTest {
+class DailyQuestsTest : public MenuTest {
 protected:
     static int Progress(int quest) { return Quests().Find(quest)->dailymission[0].currentCoutMission; }
 

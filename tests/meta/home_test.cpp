@@ -103,6 +103,17 @@ TEST_F(HomeTest, FiveStarsLeadToTheStoreAndEndThePrompt) {
     EXPECT_FALSE(Shows("RatingPopup"));
 }
 
+TEST_F(HomeTest, APromptThatIsPutOffWaitsForTheNextWin) {
+    ReturnFromBattle(true);
+    driver.Tap("RatingPopup.laterBtns[0]");
+    driver.Game().LoadScreen("Home");
+    GoHome();
+    EXPECT_FALSE(Shows("RatingPopup"));
+
+    ReturnFromBattle(true);
+    EXPECT_TRUE(Shows("RatingPopup"));
+}
+
 TEST_F(HomeTest, FewerStarsAskForFeedback) {
     ReturnFromBattle(true);
     driver.Tap("RatingPopup.rateBtn");

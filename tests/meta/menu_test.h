@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "foundation/game_save.h"
+#include "meta/quests/daily_quests.h"
 #include "platform/preferences.h"
 #include "playtest/driver.h"
 #include "support/world_test.h"
@@ -56,6 +57,8 @@ protected:
         driver.Wait(seconds);
     }
 
+    void TapAnywhere() { driver.Tap(Vec2{960, 12}); }
+
     static bool Shows(const std::string& target) {
         const Object* object = FindTarget(target);
         return object && IsVisible(*object);
@@ -63,6 +66,8 @@ protected:
     bool Ready(const std::string& target) { return IsReady(driver.Find(target)); }
     std::string Reads(const std::string& target) { return TextOf(driver.Find(target)); }
     std::string Screen() { return driver.Game().ScreenName(); }
+
+    static SaveMissionDailyQuest& Quests() { return SaveMissionDailyQuest::Instance(); }
 
     static int SpellsOwned() {
         int total = 0;

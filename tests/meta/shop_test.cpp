@@ -38,6 +38,18 @@ TEST_F(ShopTest, AGemPackIsSavedWhenTheStoreConfirmsAndDoubledOnlyOnce) {
     EXPECT_EQ(Reported("ShopGem"), 2);
 }
 
+TEST_F(ShopTest, APurchaseIsKeptThoughHomeIsLeftBeforeTheStoreAnswers) {
+    Open("gemBtn");
+    driver.Tap("ItemShopGem[0].buyBtn");
+    driver.Game().LoadScreen("Home");
+    Open("starterPackBtn");
+    driver.Tap("StarterPackPopup.buyBtn");
+    driver.Game().LoadScreen("Home");
+    GoHome();
+    EXPECT_EQ(GameSave::PlayerGem, 2 * Row(1).reward);
+    EXPECT_TRUE(GameSave::IsBuyStarterPack);
+}
+
 TEST_F(ShopTest, TheWeekendBadgeDoublesNothing) {
     Set("KEY_FIRST_TIME_BUY_GEM_ONE", 0);
     SetRemoteConfig(R"({"BonusGemBuyOnTheWeekend": true})");

@@ -52,6 +52,12 @@ TEST_F(SpellShopTest, GemsBuyChargesWhileTheyLastAndABossOnlyOnceBeaten) {
     for (int tap = 0; tap < 3; ++tap) Tap("buyBtn");
     EXPECT_EQ(Reads("ItemSpell[12].amountTxt"), "2");
     EXPECT_EQ(Text("gemInfoTxt"), "1");
+
+    // Too few gems switch off the button of any spell but a beaten boss's.
+    Select(SpellType::RainArrow);
+    EXPECT_FALSE(CanTap("buyBtn"));
+    Select(SpellType::RangerBoss);
+    EXPECT_TRUE(CanTap("buyBtn"));
 }
 
 TEST_F(SpellShopTest, EachGroupCountsItsAdsTowardsAFreeCharge) {

@@ -68,7 +68,7 @@ void Ui_BattlePass::AddRows() {
 }
 
 void Ui_BattlePass::ConnectButtons() {
-    back->onClick.Connect(this, [] { World::Current().LoadScreen("Home"); });
+    LoadOnClick(*back, "Home");
     btnBattlePassGame->onClick.Connect(this, [this] { battlePassGame(); });
     btnMissionGame->onClick.Connect(this, [this] { mission(); });
     btnDays->onClick.Connect(this, [this] { onClickDay(); });

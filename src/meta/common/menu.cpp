@@ -8,16 +8,34 @@
 #include "engine/ui/looks.h"
 #include "foundation/game_save.h"
 #include "meta/quests/daily_quests.h"
+#include "services/ads/ads_helper.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
 
 TUSK_COMPONENT(Balance);
 TUSK_COMPONENT(ClosePanel);
+TUSK_COMPONENT(QueuedPopup);
 TUSK_COMPONENT(GuideMark);
 
 void PlaySound(Sound MusicDB::*clip) {
     MusicManager::Instance().PlayOneShot(MusicDB::Instance().*clip);
+}
+
+void LoadOnClick(Button& button, const char* screen) {
+    button.onClick.Connect(&button, [screen] { World::Current().LoadScreen(screen); });
+}
+
+void ShowOnClick(Button& button, Ref<Object> panel) {
+    button.onClick.Connect(&button, [panel] { panel->SetActive(true); });
+}
+
+void WatchAdFor(Button& button, const std::string& placement, std::function<void(bool earned)> onEnded) {
+    button.interactable = false;
+    AdsHelper::__ShowVideoRewardedAd(&button, placement, [asker = Ref(&button), onEnded](bool earned) {
+        asker->interactable = true;
+        onEnded(earned);
+    });
 }
 
 void Replay(Object& effect) {
@@ -95,6 +113,15 @@ void ClosePanel::Describe(Fields& fields) {
 
 void ClosePanel::OnCreate() {
     Ref(Get<Button>())->onClick.Connect(this, [this] { panel->SetActive(false); });
+}
+
+void QueuedPopup::Describe(Fields& fields) {
+    fields("ahead", ahead);
+}
+
+void QueuedPopup::OnLateFrame() {
+    const auto isOpen = [](const Ref<Object>& popup) { return popup->IsActive(); };
+    if (std::ranges::any_of(ahead, isOpen)) Ref(Get<PopIn>())->Replay();
 }
 
 void GuideMark::Describe(Fields& fields) {

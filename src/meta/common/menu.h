@@ -10,6 +10,12 @@ namespace tusk {
 /// `PlaySound(&MusicDB::buy)`.
 void PlaySound(Sound MusicDB::*clip);
 
+void LoadOnClick(Button& button, const char* screen);
+void ShowOnClick(Button& button, Ref<Object> panel);
+
+/// Asks for a rewarded ad, and keeps the button that asked off until the ad has answered.
+void WatchAdFor(Button& button, const std::string& placement, std::function<void(bool earned)> onEnded);
+
 /// Starts an effect or a pop-in afresh.
 void Replay(Object& effect);
 
@@ -64,6 +70,17 @@ private:
     void OnCreate() override;
 
     Ref<Object> panel;
+};
+
+/// Holds back the PopIn of a popup that opened together with others, until those have been closed.
+class QueuedPopup final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLateFrame() override;
+
+    std::vector<Ref<Object>> ahead;
 };
 
 /// The hand or the glowing frame of a guided first visit. It keeps to its target as the layout moves.

@@ -7,7 +7,6 @@
 #include "foundation/game_save.h"
 #include "meta/home/ui_home.h"
 #include "meta/quests/daily_quests.h"
-#include "services/ads/ads_helper.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
@@ -93,8 +92,8 @@ void FreeGemPopup::ClosePopupFreeGem() const {
 void FreeGemPopup::OnClickFreeGemBtn() {
     GameSave::CurrentFreeGemSecondDone = 0;
     _timeCount = 0;
-    if (GameSave::CurrentFreeGemDone > 0) {
-        AdsHelper::__ShowVideoRewardedAd(this, "FreeGem", [this](bool earned) { OnVideoRewardDone(earned); });
+    if (const int step = GameSave::CurrentFreeGemDone; step > 0) {
+        WatchAdFor(*clickBtnFreeGem.at(step), "FreeGem", [this](bool earned) { OnVideoRewardDone(earned); });
         return;
     }
     ClosePopupFreeGem();

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "engine/core/random.h"
-#include "engine/draw/text.h"
-#include "engine/ui/button.h"
+#include "meta/common/menu.h"
 
 namespace tusk {
 
@@ -42,8 +41,8 @@ private:
     Ref<Text> gemRewardTxt, timerTxt;
     Ref<Button> freeGemBtn, freeGemBtn2, quitBtn;
     Ref<Object> popupFreeGem, internetPopup, noti, noti1;
-    Ref<Object>
-        gemShower;  ///< Plays at the gem balance. It lies outside the offer, which the last step hides.
+    /// Plays at the gem balance. It lies outside the offer, which the last step hides.
+    Ref<Object> gemShower;
     std::vector<Vec2> _randomPositions;
 
     // One of each for every step.

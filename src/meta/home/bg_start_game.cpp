@@ -35,7 +35,7 @@ void BgStartGame::Describe(Fields& fields) {
 }
 
 void BgStartGame::OnCreate() {
-    DailyStart->onClick.Connect(this, [this] { objdailyStart->SetActive(true); });
+    ShowOnClick(*DailyStart, objdailyStart);
     DailyQuest->onClick.Connect(this, [this] {
         objDailyquest->SetActive(true);
         uihome->SetActive(false);

@@ -1,5 +1,5 @@
 /// The part of Home that follows the calendar: day and night, and the ways to the daily quests and
-/// the login gifts, with their badges. The Home screen owns it.
+/// the login gifts, and the badges of all that waits to be claimed. The Home screen owns it.
 #pragma once
 
 #include "engine/draw/image.h"

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/game_save.h"
 #include "meta/home/ui_home.h"
+#include "meta/rewards/prize.h"
 #include "services/game_tracking.h"
 
 namespace tusk {
@@ -73,10 +74,8 @@ void PopupNotification::Unlock(const SavedBool& seen, Ref<UnlockButton> button) 
 void PopupNotification::GrantStarterPack() {
     if (GameSave::IsCollectStarterPack) return;
     GameSave::Atomically([] {
-        GameSave::PlayerGem += kStarterPackGems;
-        GameSave::PlayerCoin += kStarterPackCoins;
-        GameSave::Spell(SpellType::ImmortalHomeBase).Charges += 1;
-        GameSave::Spell(SpellType::TeamHealing).Charges += 1;
+        Prize{kStarterPackCoins, kStarterPackGems, {SpellType::ImmortalHomeBase, SpellType::TeamHealing}}
+            .Grant();
         GameSave::NoAds = true;
         GameSave::IsCollectStarterPack = true;
     });

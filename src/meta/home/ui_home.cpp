@@ -38,8 +38,8 @@ void UIHome::Describe(Fields& fields) {
     fields("coinBtn", coinBtn)("gemBtn", gemBtn)("coinTxt", coinTxt)("gemTxt", gemTxt);
     fields("starterPackBtn", starterPackBtn)("starterPackBtn1", starterPackBtn1);
     fields("LuckyWheel", LuckyWheel)("battlePassBtn", battlePassBtn)("applyBtn", applyBtn)("hackLv", hackLv);
-    fields("menuBoard", menuBoard)("freeGem", freeGem)("coinInfo", coinInfo)("developerTools",
-                                                                             developerTools);
+    fields("menuBoard", menuBoard)("freeGem", freeGem)("coinInfo", coinInfo);
+    fields("developerTools", developerTools);
     fields("settingPopup", settingPopup)("luckywhell", luckywhell);
     fields("starterPackPopup", starterPackPopup)("uiRating", uiRating)("ratingPopup", ratingPopup);
     fields("shopGemPopup", shopGemPopup)("notificationPopup", notificationPopup);
@@ -47,18 +47,18 @@ void UIHome::Describe(Fields& fields) {
 
 void UIHome::OnCreate() {
     mapBtn->onClick.Connect(this, [this] { GoToBattle(); });
-    Loads(*shopSpellBtn, "ShopSpell");
-    Loads(*technologyBtn, "Technology");
-    Loads(*upgradeCharacterBtn, "CharacterUpgrade");
-    Loads(*battlePassBtn, "BattlePass");
-    Loads(*classInformationBtn, "ClassInformation");
+    LoadOnClick(*shopSpellBtn, "ShopSpell");
+    LoadOnClick(*technologyBtn, "Technology");
+    LoadOnClick(*upgradeCharacterBtn, "CharacterUpgrade");
+    LoadOnClick(*battlePassBtn, "BattlePass");
+    LoadOnClick(*classInformationBtn, "ClassInformation");
     classInformationBtn->onClick.Connect(this, [] { GameManager::Instance().dataInGame->loadscene = false; });
 
-    Shows(*settingBtn, settingPopup);
-    Shows(*LuckyWheel, luckywhell);
-    for (const auto& button : {starterPackBtn, starterPackBtn1}) Shows(*button, starterPackPopup);
+    ShowOnClick(*settingBtn, settingPopup);
+    ShowOnClick(*LuckyWheel, luckywhell);
+    for (const auto& button : {starterPackBtn, starterPackBtn1}) ShowOnClick(*button, starterPackPopup);
     for (const auto& button : {shopGemBtn, shopGemBtn2, gemBtn, coinBtn})
-        Shows(*button, shopGemPopup->GetObject());
+        ShowOnClick(*button, shopGemPopup->GetObject());
     coinBtn->onClick.Connect(this, [this] { shopGemPopup->SelectTab(UIShopGem::kCoinTab, false); });
 
     developerTools->SetActive(Use<Input>().devMode);
@@ -79,14 +79,6 @@ void UIHome::OnEnable() {
 void UIHome::OfferStarterPack(bool offered) {
     starterPackBtn->SetActive(offered);
     starterPackBtn1->SetActive(offered);
-}
-
-void UIHome::Loads(Button& button, const char* screen) {
-    button.onClick.Connect(this, [screen] { World::Current().LoadScreen(screen); });
-}
-
-void UIHome::Shows(Button& button, Ref<Object> panel) {
-    button.onClick.Connect(this, [panel] { panel->SetActive(true); });
 }
 
 void UIHome::GoToBattle() {

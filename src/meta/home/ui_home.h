@@ -27,8 +27,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
 
-    void Loads(Button& button, const char* screen);
-    void Shows(Button& button, Ref<Object> panel);
     void GoToBattle();
     void ApplyDeveloperLevel();
 

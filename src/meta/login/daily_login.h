@@ -2,7 +2,6 @@
 /// day loses nothing.
 #pragma once
 
-#include "engine/ui/button.h"
 #include "meta/rewards/reward_popup.h"
 
 namespace tusk {

@@ -30,7 +30,7 @@ int LevelCoinReward(int level, bool isFirstWin) {
 void InfoMapLevelPopup::Describe(Fields& fields) {
     fields("lvTxt", lvTxt)("coinAmountTxt", coinAmountTxt)("spellReward", spellReward);
     fields("backBtn", backBtn)("normalPlayBtn", normalPlayBtn)("classs", classs);
-    fields("enemyView", enemyView)("enemyCard", enemyCard);
+    fields("enemyView", enemyView)("enemyCard", enemyCard)("bossCard", bossCard);
 }
 
 void InfoMapLevelPopup::OnCreate() {
@@ -55,7 +55,8 @@ void InfoMapLevelPopup::Show(int level) {
 void InfoMapLevelPopup::ShowEnemies() {
     enemyView->DestroyChildren();
     for (const ClassType enemy : EnemiesOf(id)) {
-        Instantiate(enemyCard, enemyView.Get()).GetInChildren<Icon>()->picture = EnemyPortrait(enemy);
+        Object& card = Instantiate(IsBoss(enemy) ? bossCard : enemyCard, enemyView.Get());
+        card.GetInChildren<Icon>()->picture = EnemyPortrait(enemy);
     }
 }
 

@@ -33,7 +33,7 @@ private:
     Ref<Text> lvTxt, coinAmountTxt;
     Ref<Button> backBtn, normalPlayBtn, classs;
     Ref<Object> spellReward, enemyView;
-    Template enemyCard;
+    Template enemyCard, bossCard;
 
     int id = 0;
 };

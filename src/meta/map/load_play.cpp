@@ -5,7 +5,6 @@
 #include "engine/tween/tween.h"
 #include "foundation/game_save.h"
 #include "meta/quests/daily_quests.h"
-#include "services/ads/ads_helper.h"
 
 namespace tusk {
 
@@ -38,9 +37,7 @@ void LoadPlay::OnCreate() {
     coast->position.x += landWidth * static_cast<float>(land);
 
     closeChestBtn->onClick.Connect(this, [this] {
-        closeChestBtn->interactable = false;
-        AdsHelper::__ShowVideoRewardedAd(this, "SelectMapChest",
-                                         [this](bool earned) { OnChestAdEnded(earned); });
+        WatchAdFor(*closeChestBtn, "SelectMapChest", [this](bool earned) { OnChestAdEnded(earned); });
     });
     closeRewardPopupBtn->onClick.Connect(this, [this] {
         rewardPopup->SetActive(false);
@@ -66,7 +63,6 @@ void LoadPlay::Wander() {
 }
 
 void LoadPlay::OnChestAdEnded(bool earned) {
-    closeChestBtn->interactable = true;
     if (!earned) return internetPopup->SetActive(true);
 
     const SpellData& spell =

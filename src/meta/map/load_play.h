@@ -1,4 +1,4 @@
-/// What there is on the level map besides levels: a figure that strolls along the coast, and a chest
+/// What there is on the level map besides levels: a figure that strolls along the coastal trail, and a chest
 /// that wins fill and an ad opens. The MapSelect screen owns it.
 #pragma once
 

@@ -45,7 +45,7 @@ void MapLevelButton::Describe(Fields& fields) {
     fields("normalLevel", normal.whole)("lvTxt", normal.number)("passedLvImg", normal.passed);
     fields("currentLvImg", normal.current)("notPassedLvImg", normal.notPassed);
     fields("bossLevel", boss.whole)("lvBossTxt", boss.number)("passedBossLvImg", boss.passed);
-    fields("currentBossLvImg", boss.current)("notPassedBossLvImg", boss.notPassed);
+    fields("currentBossLvImg", boss.current)("notPassedBossLvImg", boss.notPassed)("bossImg", bossImg);
 }
 
 void MapLevelButton::SetUp(UIMapOverview& map, int level) {
@@ -56,6 +56,7 @@ void MapLevelButton::SetUp(UIMapOverview& map, int level) {
     mapLvBtn->onClick.Connect(this, [popup = map.infoMapPopup, level] { popup->Show(level); });
     if (!IsBoss(strongest)) return;
 
+    bossImg->picture = EnemyPortrait(strongest);
     mapLvBtn->holdSeconds = kStoryHoldSeconds;
     auto& story = GetObject().Add<HoldButtonSelectionMap>();
     story.id = static_cast<int>(strongest) - static_cast<int>(ClassType::SkeletonBoss) + 1;
@@ -98,7 +99,7 @@ void HoldButtonSelectionMap::ShowStory() {
 }
 
 void UIMapOverview::Describe(Fields& fields) {
-    fields("bgMapOverview", bgMapOverview)("infoMapPopup", infoMapPopup)("backBtn", backBtn);
+    fields("bgMapOverview", bgMapOverview)("infoMapPopup", infoMapPopup)("backBtn", backBtn)("pin", pin);
     fields("scrollView", scrollView)("storyPopup", storyPopup)("storyTxt", storyTxt)("storyImg", storyImg);
 }
 
@@ -109,14 +110,18 @@ void UIMapOverview::OnCreate() {
             button->SetUp(*this, static_cast<int>(mapLevelButtons.size()));
         }
     }
-    backBtn->onClick.Connect(this, [] { World::Current().LoadScreen("Home"); });
+    LoadOnClick(*backBtn, "Home");
     MusicManager::Instance().PlayMusic(MusicDB::Instance().Music_BG);
-    ScrollToCurrentLevel();
+    ShowCurrentLevel();
 }
 
-void UIMapOverview::ScrollToCurrentLevel() {
-    const size_t level = std::min<size_t>(GameSave::PlayerLevel, mapLevelButtons.size());
-    scrollView->ScrollTo(mapLevelButtons.at(level - 1)->GetObject());
+void UIMapOverview::ShowCurrentLevel() {
+    const size_t reached = GameSave::PlayerLevel;
+    const MapLevelButton& button = *mapLevelButtons.at(std::min(reached, mapLevelButtons.size()) - 1);
+    // A boss's portrait stands where the pin would.
+    pin->SetActive(reached <= mapLevelButtons.size() && !button.IsBossLevel());
+    pin->SetWorldPosition(button.GetObject().WorldPosition());
+    scrollView->ScrollTo(button.GetObject());
 }
 
 }  // namespace tusk

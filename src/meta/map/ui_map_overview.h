@@ -16,6 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetUp(UIMapOverview& map, int level);
+    bool IsBossLevel() const { return boss.whole->IsActiveSelf(); }
 
 private:
     /// An ordinary level's or a boss level's.
@@ -28,6 +29,7 @@ private:
 
     Ref<Button> mapLvBtn;
     Look normal, boss;
+    Ref<Image> bossImg;
 };
 
 /// One picture of the landscape.
@@ -67,11 +69,12 @@ public:
 
 private:
     void OnCreate() override;
-    void ScrollToCurrentLevel();
+    void ShowCurrentLevel();
 
     std::vector<Ref<BackgroundMapOverview>> bgMapOverview;
     Ref<ScrollView> scrollView;
     Ref<Button> backBtn;
+    Ref<Object> pin;  ///< Over the level to be won next, and above all its neighbours.
 
     std::vector<Ref<MapLevelButton>> mapLevelButtons;
 };

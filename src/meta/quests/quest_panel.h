@@ -3,7 +3,6 @@
 
 #include "engine/content/template.h"
 #include "engine/ui/bar.h"
-#include "engine/ui/button.h"
 #include "meta/quests/daily_quests.h"
 #include "meta/rewards/reward_popup.h"
 

@@ -15,11 +15,12 @@ TUSK_COMPONENT(FeedbackPopup);
 
 void RatingPopup::Describe(Fields& fields) {
     fields("rateBtn", rateBtn)("uiRating", uiRating)("feedBackPopup", feedBackPopup);
-    fields("ratingStarBtn", ratingStarBtn);
+    fields("ratingStarBtn", ratingStarBtn)("laterBtns", laterBtns);
 }
 
 void RatingPopup::OnCreate() {
     rateBtn->onClick.Connect(this, [this] { Rate(); });
+    for (const auto& button : laterBtns) button->onClick.Connect(this, [this] { PutOff(); });
 }
 
 void RatingPopup::Pick(int stars) {
@@ -36,6 +37,11 @@ void RatingPopup::Rate() {
         SetActive(false);
         feedBackPopup->SetActive(true);
     }
+}
+
+void RatingPopup::PutOff() {
+    GameSave::IsCanShowRatingPopup = false;
+    uiRating->SetActive(false);
 }
 
 void RatingStarBtn::Describe(Fields& fields) {

@@ -18,8 +18,11 @@ public:
 private:
     void OnCreate() override;
     void Rate();
+    /// Until the next win.
+    void PutOff();
 
     Ref<Button> rateBtn;
+    std::vector<Ref<Button>> laterBtns;  ///< Its own close button, and that of the feedback box.
     Ref<Object> uiRating, feedBackPopup;
     std::vector<Ref<RatingStarBtn>> ratingStarBtn;
 

@@ -1,4 +1,4 @@
-/// What a quest, a calendar day, a spin or a level of the pass pays.
+/// What a quest, a calendar day, a spin, a level of the pass or the starter pack pays.
 #pragma once
 
 #include <vector>

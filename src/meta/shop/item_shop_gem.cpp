@@ -28,6 +28,26 @@ float RewardSpacing(int reward) {
     return reward > 9999 ? -30 : -55;
 }
 
+/// Whether the doubled first purchase is still open; only the rows 1 to 6 have one.
+bool IsFirstTime(int id) {
+    return id >= 1 && id <= std::ssize(GameSave::IsFirstTimeBuyGem) && GameSave::IsFirstTimeBuyGem[id - 1];
+}
+
+/// Grants a row that was paid for with money, and says how many gems that came to.
+int GrantPurchase(int id, const ItemShopData& row) {
+    if (row.itemShopType == ItemShopType::NoAds) {
+        GameSave::NoAds = true;
+        return 0;
+    }
+    const int gems = row.reward * (IsFirstTime(id) ? 2 : 1);
+    GameSave::Atomically([&] {
+        GameSave::PlayerGem += gems;
+        if (IsFirstTime(id)) GameSave::IsFirstTimeBuyGem[id - 1] = false;
+    });
+    GameTracking::Log_Earn_Gem(gems, "ShopGem");
+    return gems;
+}
+
 }  // namespace
 
 Product ProductOf(const ItemShopData& row) {
@@ -46,11 +66,11 @@ void ItemShopGem::InitData(UIShopGem& owner, int rowIndex, const ItemShopData& r
     data = &row;
     iconImg->picture = row.icon;
     nameTxt->text = row.name;
-    costTxt->text = row.itemShopType == ItemShopType::Coin ? std::to_string(row.gemCost) : row.price;
     rewardTxt->text = std::to_string(row.reward);
     rewardBonusTxt->text = "+ " + rewardTxt->text;
     setup->spacing.x = RewardSpacing(row.reward);
     buyBtn->onClick.Connect(this, [this] { Buy(); });
+    ShowCost();
     ShowBadge();
 }
 
@@ -59,46 +79,36 @@ void ItemShopGem::OnEnable() {
     coinReward->DestroyChildren();
 }
 
-const SavedBool* ItemShopGem::FirstTimeFlag() const {
-    const auto& flags = GameSave::IsFirstTimeBuyGem;
-    return id >= 1 && id <= std::ssize(flags) ? &flags[id - 1] : nullptr;
-}
-
-bool ItemShopGem::IsFirstTime() const {
-    return FirstTimeFlag() && FirstTimeFlag()->Get();
+void ItemShopGem::ShowCost() const {
+    if (data->itemShopType == ItemShopType::Coin) {
+        ShowPrice(*costTxt, data->gemCost, GameSave::PlayerGem);
+    } else {
+        costTxt->text = data->price;
+    }
 }
 
 void ItemShopGem::ShowBadge() {
     const bool onSale =
-        data->itemShopType == ItemShopType::Gem && (IsFirstTime() || GameManager::IsBonusGemBuy());
+        data->itemShopType == ItemShopType::Gem && (IsFirstTime(id) || GameManager::IsBonusGemBuy());
     saleImg->SetActive(onSale);
     rewardBonusTxt->SetActive(onSale);
 }
 
 void ItemShopGem::Buy() {
     if (data->itemShopType == ItemShopType::Coin) return ExchangeCoins();
-    Use<Store>().Purchase(this, ProductOf(*data), [this](bool bought) { OnStoreAnswer(bought); });
+    // What was paid for is granted even if the screen has been left by then.
+    Use<Store>().Purchase(Owner::Forever(), ProductOf(*data),
+                          [self = Ref(this), id = id, row = data](bool bought) {
+                              const int gems = bought ? GrantPurchase(id, *row) : 0;
+                              if (self) self->ShowStoreAnswer(bought, gems);
+                          });
 }
 
-void ItemShopGem::OnStoreAnswer(bool bought) {
+void ItemShopGem::ShowStoreAnswer(bool bought, int gems) {
     if (!bought) return shop->purchaseGemPopup->ShowFailure();
     PlaySound(&MusicDB::buy);
-    if (data->itemShopType == ItemShopType::NoAds) {
-        GameSave::NoAds = true;
-    } else {
-        GrantGems();
-    }
-}
-
-void ItemShopGem::GrantGems() {
-    const int gems = data->reward * (IsFirstTime() ? 2 : 1);
-    GameSave::Atomically([&] {
-        GameSave::PlayerGem += gems;
-        if (const SavedBool* firstTime = FirstTimeFlag()) *firstTime = false;
-    });
-    GameTracking::Log_Earn_Gem(gems, "ShopGem");
     ShowBadge();
-    shop->purchaseGemPopup->ShowReward(gems);
+    if (gems > 0) shop->purchaseGemPopup->ShowReward(gems);
 }
 
 void ItemShopGem::ExchangeCoins() {

@@ -3,7 +3,6 @@
 
 #include "battle/data/shop_tables.h"
 #include "engine/ui/layout.h"
-#include "foundation/saved.h"
 #include "meta/common/menu.h"
 #include "platform/store.h"
 
@@ -22,15 +21,14 @@ public:
 
 private:
     void OnEnable() override;
+    /// Any other card may change the gems that this one is paid with.
+    void OnLateFrame() override { ShowCost(); }
 
-    /// Whether the doubled first purchase is still open; only the rows 1 to 6 have one.
-    const SavedBool* FirstTimeFlag() const;
-    bool IsFirstTime() const;
+    void ShowCost() const;
     void ShowBadge();
 
     void Buy();
-    void OnStoreAnswer(bool bought);
-    void GrantGems();
+    void ShowStoreAnswer(bool bought, int gems);
     void ExchangeCoins();
     Routine FlyCoins();
 

@@ -15,6 +15,14 @@ TUSK_COMPONENT(UIShopGem);
 TUSK_COMPONENT(TabSelectButton);
 TUSK_COMPONENT(StarterPackPopup);
 
+namespace {
+
+const ItemShopData& StarterPack() {
+    return *GameManager::Instance().shopGemData.GetItemShopDataByType(ItemShopType::StarterPack);
+}
+
+}  // namespace
+
 void PurchaseGemPopup::Describe(Fields& fields) {
     fields("uiHome", uiHome)("btn", btn)("notificationTxt", notificationTxt)("gemTxt", gemTxt);
     fields("failTxt", failTxt)("gemInfo", gemInfo);
@@ -94,14 +102,8 @@ void StarterPackPopup::Describe(Fields& fields) {
 }
 
 void StarterPackPopup::OnCreate() {
-    const ItemShopData* pack =
-        &*GameManager::Instance().shopGemData.GetItemShopDataByType(ItemShopType::StarterPack);
-    priceTxt->text = pack->price;
-    buyBtn->onClick.Connect(this, [this, pack] {
-        Use<Store>().Purchase(this, ProductOf(*pack), [this](bool bought) {
-            if (bought) OnBought();
-        });
-    });
+    priceTxt->text = StarterPack().price;
+    buyBtn->onClick.Connect(this, [this] { Buy(); });
     collectBtn->onClick.Connect(this, [this] { Collect(); });
     exitBtn->onClick.Connect(this, [this] { SetActive(false); });
 }
@@ -111,11 +113,15 @@ void StarterPackPopup::ShowButtons() {
     collectBtn->SetActive(GameSave::IsBuyStarterPack);
 }
 
-void StarterPackPopup::OnBought() {
-    GameSave::IsBuyStarterPack = true;
-    ShowButtons();
-    GameTracking::LogEvent("STARTER_PACK");
-    PlaySound(&MusicDB::buy);
+void StarterPackPopup::Buy() {
+    // What was paid for is kept even if the screen has been left by then.
+    Use<Store>().Purchase(Owner::Forever(), ProductOf(StarterPack()), [self = Ref(this)](bool bought) {
+        if (!bought) return;
+        GameSave::IsBuyStarterPack = true;
+        GameTracking::LogEvent("STARTER_PACK");
+        PlaySound(&MusicDB::buy);
+        if (self) self->ShowButtons();
+    });
 }
 
 void StarterPackPopup::Collect() {

@@ -78,7 +78,7 @@ private:
     void OnEnable() override { ShowButtons(); }
 
     void ShowButtons();
-    void OnBought();
+    void Buy();
     void Collect();
 
     Ref<UIHome> uiHome;

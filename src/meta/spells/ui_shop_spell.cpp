@@ -31,12 +31,15 @@ constexpr BossLock kBossLocks[] = {
     {SpellType::MageBoss, GameSave::IsUnlockMageBoss, "Archmagus Doombringer"},
 };
 
-/// The boss who must fall before gems can buy the spell, or none.
-const char* BossInTheWay(const SpellData& spell) {
-    for (const BossLock& lock : kBossLocks) {
-        if (lock.spell == spell.spellType && !lock.defeated) return lock.boss;
-    }
-    return nullptr;
+/// None for a spell that summons no boss.
+const BossLock* LockOf(const SpellData& spell) {
+    const auto* lock = std::ranges::find(kBossLocks, spell.spellType, &BossLock::spell);
+    return lock == std::end(kBossLocks) ? nullptr : lock;
+}
+
+/// Its boss must fall before gems can buy it.
+bool IsLocked(const SpellData& spell) {
+    return LockOf(spell) && !LockOf(spell)->defeated;
 }
 
 /// The ads watched towards the next free charge.
@@ -56,27 +59,27 @@ bool IsGuided() {
 }  // namespace
 
 void ItemSpell::Describe(Fields& fields) {
-    fields("btn", btn)("iconImg", iconImg)("selectedImg", selectedImg)("lockImg", lockImg)("amountTxt",
-                                                                                           amountTxt);
+    fields("btn", btn)("iconImg", iconImg)("selectedImg", selectedImg)("lockImg", lockImg);
+    fields("amountTxt", amountTxt);
 }
 
 void ItemSpell::Show(const SpellData& spell, bool selected) {
     iconImg->picture = spell.icon;
     amountTxt->text = std::to_string(GameSave::Spell(spell.spellType).Charges);
-    lockImg->SetActive(BossInTheWay(spell));
+    lockImg->SetActive(IsLocked(spell));
     selectedImg->SetActive(selected);
 }
 
 void UIShopSpell::Describe(Fields& fields) {
-    fields("itemSpell", itemSpell)("spellView", spellView)("gainEff", gainEff)("internetPopup",
-                                                                               internetPopup);
+    fields("itemSpell", itemSpell)("spellView", spellView)("gainEff", gainEff);
+    fields("internetPopup", internetPopup);
     fields("buyBtn", buyBtn)("adsRewardBtn", adsRewardBtn)("collectBtn", collectBtn)("backBtn", backBtn);
     fields("spellIconImg", spellIconImg)("spellNameTxt", spellNameTxt)("descriptionTxt", descriptionTxt);
     fields("ownedTxt", ownedTxt)("spellCostTxt", spellCostTxt)("gemInfoTxt", gemInfoTxt);
     fields("spellSlider", spellSlider)("spellCurrentPieceTxt", spellCurrentPieceTxt);
     fields("spellAdsCostTxt", spellAdsCostTxt);
-    fields("popupTut", popupTut)("tutTxt", tutTxt)("pointerTut", pointerTut)("lineTut", lineTut)("focusImg",
-                                                                                                 focusImg);
+    fields("popupTut", popupTut)("tutTxt", tutTxt)("pointerTut", pointerTut)("lineTut", lineTut);
+    fields("focusImg", focusImg);
 }
 
 void UIShopSpell::OnCreate() {
@@ -87,7 +90,7 @@ void UIShopSpell::OnCreate() {
     buyBtn->onClick.Connect(this, [this] { IsGuided() ? TakeGuidedSpell() : Buy(); });
     adsRewardBtn->onClick.Connect(this, [this] { WatchAd(); });
     collectBtn->onClick.Connect(this, [this] { Collect(); });
-    backBtn->onClick.Connect(this, [] { World::Current().LoadScreen("Home"); });
+    LoadOnClick(*backBtn, "Home");
 }
 
 void UIShopSpell::OnEnable() {
@@ -104,14 +107,15 @@ void UIShopSpell::OnCellTapped(const SpellData& spell) {
 
 void UIShopSpell::ShowSpell(const SpellData& spell) {
     spellData = &spell;
-    const char* const boss = BossInTheWay(spell);
+    const BossLock* lock = LockOf(spell);
     spellIconImg->picture = spell.icon;
     spellNameTxt->text = spell.spellName;
-    descriptionTxt->text =
-        boss ? fmt::format("Unlock after the first time you defeat {}", boss) : spell.description;
-    spellCostTxt->text = std::to_string(spell.gemCost);
-    spellCostTxt->color = kWhite;
-    buyBtn->interactable = !boss && (IsGuided() || GameSave::PlayerGem >= spell.gemCost);
+    descriptionTxt->text = IsLocked(spell)
+                               ? fmt::format("Unlock after the first time you defeat {}", lock->boss)
+                               : spell.description;
+    // A boss's summons goes by its lock alone; the red price then tells that it is too dear.
+    buyBtn->interactable = lock ? lock->defeated.Get() : IsGuided() || GameSave::PlayerGem >= spell.gemCost;
+    ShowPrice(*spellCostTxt, spell.gemCost, IsGuided() ? spell.gemCost : GameSave::PlayerGem.Get());
     ShowCells();
     ShowAdProgress();
 }

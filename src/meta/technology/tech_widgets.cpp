@@ -27,8 +27,8 @@ bool CanUpgrade(const TechItemData& tech) {
 
 void TechItem::Describe(Fields& fields) {
     fields("btn", btn)("iconImg", iconImg)("selectedImg", selectedImg)("lockImg", lockImg)("maxImg", maxImg);
-    fields("infoTxt", infoTxt)("levelImg", levelImg)("levelTxt", levelTxt)("levelBar", levelBar)("levels",
-                                                                                                 levels);
+    fields("infoTxt", infoTxt)("levelImg", levelImg)("levelTxt", levelTxt)("levelBar", levelBar);
+    fields("levels", levels);
 }
 
 void TechItem::InitData(const TechItemData& tech) {

@@ -56,10 +56,10 @@ void UITechnology::Describe(Fields& fields) {
     fields("techItem", techItem)("techView", techView);
     fields("techSelectedBtn", techSelectedBtn)("techSelectedBtnView", techSelectedBtnView);
     fields("backBtn", backBtn)("upgradeCoinBtn", upgradeCoinBtn)("exitBtn", exitBtn)("selectBtn", selectBtn);
-    fields("upgradeAdsRandomTechBtn", upgradeAdsRandomTechBtn)("upgradeAdsRandomTechTxt",
-                                                               upgradeAdsRandomTechTxt);
-    fields("upgradeAdsSelectTechBtn", upgradeAdsSelectTechBtn)("upgradeAdsSelectTechTxt",
-                                                               upgradeAdsSelectTechTxt);
+    fields("upgradeAdsRandomTechBtn", upgradeAdsRandomTechBtn);
+    fields("upgradeAdsRandomTechTxt", upgradeAdsRandomTechTxt);
+    fields("upgradeAdsSelectTechBtn", upgradeAdsSelectTechBtn);
+    fields("upgradeAdsSelectTechTxt", upgradeAdsSelectTechTxt);
     fields("coinText", coinText)("costText", costText)("coinImg", coinImg)("freeTag", freeTag);
     fields("descriptionPopup", descriptionPopup)("descriptionTxt", descriptionTxt)("upgradeEff", upgradeEff);
     fields("popupSelectedTech", popupSelectedTech)("internetPopup", internetPopup);
@@ -68,7 +68,7 @@ void UITechnology::Describe(Fields& fields) {
 
 void UITechnology::OnCreate() {
     BuildCells();
-    backBtn->onClick.Connect(this, [] { World::Current().LoadScreen("Home"); });
+    LoadOnClick(*backBtn, "Home");
     upgradeCoinBtn->onClick.Connect(this, [this] { IsGuided() ? TakeGuidedUpgrade() : BuyWithCoins(); });
     upgradeAdsRandomTechBtn->onClick.Connect(this, [this] { BuyWithRandomAd(); });
     upgradeAdsSelectTechBtn->onClick.Connect(this, [this] { OpenSelection(); });

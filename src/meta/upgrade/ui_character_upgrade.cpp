@@ -26,15 +26,15 @@ std::string StatLine(const char* label, ClassProgress::Stat stat) {
 void UICharacterUpgrade::Describe(Fields& fields) {
     for (size_t i = 0; i < classButtons.size(); ++i) fields(kClassButtonNames[i], classButtons[i]);
     fields("upgradeClassButtons", upgradeClassButtons)("characterSpines", characterSpines);
-    fields("classNameTxt", classNameTxt)("levelTxt", levelTxt)("mainAtkTxt", mainAtkTxt)("mainHpTxt",
-                                                                                         mainHpTxt);
+    fields("classNameTxt", classNameTxt)("levelTxt", levelTxt)("mainAtkTxt", mainAtkTxt);
+    fields("mainHpTxt", mainHpTxt);
     fields("upgradeLevelBtn", upgradeLevelBtn)("coinCostTxt", coinCostTxt)("coinImg", coinImg);
     fields("levelUpEff", levelUpEff);
 
     fields("scrollSnap", scrollSnap)("upgradeItems", upgradeItems)("talentNameTxt", talentNameTxt);
     fields("conditionTxt", conditionTxt)("gemCostTxt", gemCostTxt)("descriptionDataTxt", descriptionDataTxt);
-    fields("unlockConditionBtn", unlockConditionBtn)("unlockByGemBtn", unlockByGemBtn)("unlockEff",
-                                                                                       unlockEff);
+    fields("unlockConditionBtn", unlockConditionBtn)("unlockByGemBtn", unlockByGemBtn);
+    fields("unlockEff", unlockEff);
     fields("equipBtn", equipBtn)("unEquipBtn", unEquipBtn);
     fields("bonusDescriptionPopup", bonusDescriptionPopup)("bonusDescriptionTxt", bonusDescriptionTxt);
 

@@ -77,8 +77,8 @@ void IconDescription::ShowDescription() {
 }
 
 void UpgradeItem::Describe(Fields& fields) {
-    fields("btn", btn)("cards", cards)("cardImg", cardImg)("upgradeImg", upgradeImg)("selectedImg",
-                                                                                     selectedImg);
+    fields("btn", btn)("cards", cards)("cardImg", cardImg)("upgradeImg", upgradeImg);
+    fields("selectedImg", selectedImg);
     fields("effect", effect)("lockImg", lockImg)("equippedImg", equippedImg);
     fields("iconDescriptions", iconDescriptions);
 }

@@ -1,7 +1,6 @@
 #include "meta/wheel/lucky_wheel.h"
 
 #include "foundation/game_save.h"
-#include "services/ads/ads_helper.h"
 
 namespace tusk {
 namespace {
@@ -39,9 +38,8 @@ void UiLuckyWheel::Describe(Fields& fields) {
 
 void UiLuckyWheel::OnCreate() {
     Spin->onClick.Connect(this, [this] { OnclickSpin(); });
-    SpinAds->onClick.Connect(this, [this] {
-        AdsHelper::__ShowVideoRewardedAd(this, "WinLevel", [this](bool earned) { OnclickSpinAds(earned); });
-    });
+    SpinAds->onClick.Connect(
+        this, [this] { WatchAdFor(*SpinAds, "WinLevel", [this](bool earned) { OnclickSpinAds(earned); }); });
     tut->onClick.Connect(this, [this] {
         PlaySound(&MusicDB::button2);
         ShowMessage(help);

@@ -1,7 +1,6 @@
 /// The home screen's lucky wheel. Once the free spins are used, an ad buys each further one.
 #pragma once
 
-#include "engine/ui/button.h"
 #include "meta/rewards/reward_popup.h"
 #include "meta/wheel/picker_wheel.h"
 
