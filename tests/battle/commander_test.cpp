@@ -90,6 +90,23 @@ TEST_F(CommanderTest, TheOrderFollowsTheArmysSize) {
     EXPECT_FALSE(screen->isWarningShown);
 }
 
+TEST_F(CommanderTest, ANewcomerWhoseArrivalChangesTheOrderFollowsItButIsNotYetCounted) {
+    OpenField(kLevel);
+    Commander().OnStartLevel();
+    Books().totalSpawnValueEnemy = std::max(Behavior().limitUnitToAtk, Behavior().limitUnitToSpecialAtk) + 1;
+    const Unit& mage = *Commander().CreateEnemy(ClassType::Mage);
+    EXPECT_EQ(Commander().statusEnemy, Status::Attack);
+    EXPECT_EQ(mage.state, State::Summoner) << "the order does not cost it its first summon";
+
+    ASSERT_EQ(Weigh(Behavior().limitUnitToGoBase), Status::GoHome);
+    Commander().CreateEnemy(ClassType::Warrior);
+    EXPECT_EQ(Commander().statusEnemy, Status::GoHome);
+    const Unit& boss = *Commander().CreateEnemy(ClassType::MageBoss);
+    EXPECT_EQ(Commander().statusEnemy, Status::Defender);
+    RunSeconds(2);
+    EXPECT_LT(boss.Position().x, 80);
+}
+
 TEST_F(CommanderTest, TheFirstGameGetsFourMinersAndNoArmyMoreThanTen) {
     OpenField(0);
     Commander().OnStartLevel();

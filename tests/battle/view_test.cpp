@@ -139,7 +139,7 @@ TEST_F(ViewTest, TheLobHitsItsShootersTargetAndTheTestArrowLoops) {
     shooter.enemyTarget = &target;
     Object& lob = Build(
         "{ layer: ArrowPlayer, Collider: { radius: 1 }, NormalArrow: { curve: [0, 1, 0], heightY: 0.2 } }");
-    lob.Get<NormalArrow>()->characterMain = shooter;
+    lob.Get<NormalArrow>()->SetShooter(shooter);
     EXPECT_TRUE(RunUntil(3, [&] { return DamageTaken(target) > 0 && !lob.IsActive(); }));
 
     const Object& arrow = *Build(R"(

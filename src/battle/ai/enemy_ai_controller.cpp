@@ -123,9 +123,6 @@ Unit& EnemyAIController::CreateEnemy(ClassType classType, const LevelScales& sca
     Books().Enlist(unit);
     EnemyAgent(unit, scales);
     unit.Init();
-
-    // The newcomer already listens, so it hears any order that this brings, but it is not yet counted.
-    if (classType != ClassType::Miner) CheckEnemyBehaviorStatus();
     Books().AddSpawnValue(unit, unit.Stats().spawnValue);
 
     if (IsBoss(classType)) {
@@ -135,12 +132,16 @@ Unit& EnemyAIController::CreateEnemy(ClassType classType, const LevelScales& sca
     return unit;
 }
 
-void EnemyAIController::EnemyAgent(Unit& unit, const LevelScales& scales) const {
+void EnemyAIController::EnemyAgent(Unit& unit, const LevelScales& scales) {
     unit.characterStats->SetLevelConfigStat(scales);
     unit.InitData();
     unit.JoinArmyLayer();
+
+    // The newcomer is not counted yet. Nor does it listen yet, so its goal comes after any change of order.
+    const bool fights = unit.classType != ClassType::Miner;
+    if (fights) CheckEnemyBehaviorStatus();
     unit.checkMove = statusEnemy != Status::GoHome;
-    if (unit.classType == ClassType::Miner) return;
+    if (!fights && statusEnemy != Status::Defender) return;
     switch (statusEnemy) {
         case Status::Attack: unit.moveTarget = unit.ForwardTarget(); break;
         case Status::Defender: GameManager::Instance().SetUpFormation(Army::Enemy); break;

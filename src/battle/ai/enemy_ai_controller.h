@@ -54,7 +54,7 @@ private:
 
     void SpawnEnemyFollowWave();
     Routine SpawnOneWaveEnemy(WaveInfo wave, LevelScales scales);
-    void EnemyAgent(Unit& unit, const LevelScales& scales) const;
+    void EnemyAgent(Unit& unit, const LevelScales& scales);
     void EnterAttack();
     void EndLevel(Status outcome);
     bool IsAtCap() const;

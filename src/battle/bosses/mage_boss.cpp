@@ -39,24 +39,7 @@ void MageBoss::Init() {
 void MageBoss::Think() {
     if (checkTimeSkill) skillClock += Time().delta;
     CheckRotate();
-    if (state != State::Summoner) return RangedFighter::Think();
-    if (army == Army::Enemy && SensesEnemies() && CanEngage()) ChangeState(State::NormalAttack);
-}
-
-void MageBoss::CheckTargetDefendStatus() {
-    ChangeState(State::Summoner);
-    checkEnemyTarget = false;
-}
-
-void MageBoss::EnterNewState() {
-    if (state != State::Summoner) return RangedFighter::EnterNewState();
-    checkMove = false;
-    spine->PlaySummond();
-}
-
-void MageBoss::ExitCurrentState() {
-    if (state == State::Summoner) checkMove = true;
-    RangedFighter::ExitCurrentState();
+    RangedFighter::Think();
 }
 
 /// One that arrives during a retreat waits where it is.
@@ -93,6 +76,11 @@ void MageBoss::SpawnSummonedUnit() {
     wolf.InitData();
     wolf.Init();
     checkEnemyTarget = false;
+}
+
+void BossMageEnemy::Think() {
+    if (state == State::Summoner && SensesEnemies() && CanEngage()) ChangeState(State::NormalAttack);
+    MageBoss::Think();
 }
 
 void BossMageEnemy::EnterNewState() {

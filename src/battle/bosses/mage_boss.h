@@ -12,19 +12,17 @@ public:
     void Init() override;
     void NormalAttack() override;
     void CheckTargetAtkStatus() override { ChangeState(State::Idle); }
-    void CheckTargetDefendStatus() override;
+    void CheckTargetDefendStatus() override { StartSummoning(); }
 
     Template Knife;  ///< The wolf.
     Template prefabBlackHold;
 
 protected:
-    MageBoss(Army army, float wolfScale) : RangedFighter({.army = army}), wolfScale(wolfScale) {}
+    MageBoss(const Traits& traits, float wolfScale) : RangedFighter(traits), wolfScale(wolfScale) {}
 
-    void EnterNewState() override;
-    void ExitCurrentState() override;
+    void Think() override;
 
 private:
-    void Think() override;
     void ThinkIdle() override;
     void SpawnBlackHold();
     void SpawnSummonedUnit();
@@ -36,15 +34,16 @@ private:
 
 class BossMagePlayer final : public MageBoss {
 public:
-    BossMagePlayer() : MageBoss(Army::Player, 1.5f) {}
+    BossMagePlayer() : MageBoss({.army = Army::Player}, 1.5f) {}
 };
 
-/// Only the enemy's is heard.
+/// Only the enemy's is heard, and only it breaks off a summoning to attack.
 class BossMageEnemy final : public MageBoss {
 public:
-    BossMageEnemy() : MageBoss(Army::Enemy, 2) {}
+    BossMageEnemy() : MageBoss({.army = Army::Enemy, .lingersOnLine = true}, 2) {}
 
 private:
+    void Think() override;
     void EnterNewState() override;
 };
 

@@ -12,6 +12,12 @@ Object& Projectile::SpawnObject(const Template& original, Army army, Vec2 positi
     return object;
 }
 
+void Projectile::SetShooter(CharacterMain& shooter) {
+    characterMain = &shooter;
+    stats = shooter.characterStats;
+    army = shooter.army;
+}
+
 bool Projectile::IsFoe(const Collider& other) const {
     return other.GetObject().tag == SideOf(Opposite(army)).tag;
 }
@@ -22,8 +28,7 @@ bool Projectile::IsTower(const Collider& other) {
 }
 
 void Projectile::Hurt(CharacterMain* victim, float factor) const {
-    if (!victim || !characterMain) return;
-    victim->TakeDame(characterMain->characterStats->CurrentDamage() * factor, characterMain.Get());
+    if (victim && stats) victim->TakeDame(stats->CurrentDamage() * factor, characterMain.Get());
 }
 
 void Projectile::FlyTo(Vec2 point) const {

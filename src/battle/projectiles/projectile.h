@@ -11,14 +11,11 @@ public:
     template <std::derived_from<Projectile> T>
     static T& Spawn(const Template& original, CharacterMain& shooter, Vec2 position, float scale = 1) {
         T& projectile = *Ref<T>(SpawnObject(original, shooter.army, position, scale).template Get<T>());
-        projectile.characterMain = shooter;
-        projectile.army = shooter.army;
+        projectile.SetShooter(shooter);
         return projectile;
     }
 
-    /// It outlives the shooter's death, but not the clearing of the battle.
-    Ref<CharacterMain> characterMain;
-    Army army = Army::Player;
+    void SetShooter(CharacterMain& shooter);
 
 protected:
     /// Whether it is a unit of the other army, or either tower.
@@ -31,8 +28,13 @@ protected:
     void FlyTo(Vec2 point) const;
     void Despawn() const;
 
+    ActorRef characterMain;  ///< The shooter.
+    Army army = Army::Player;
+
 private:
     static Object& SpawnObject(const Template& original, Army army, Vec2 position, float scale);
+
+    Ref<CharacterStats> stats;  ///< The shooter's, so that it still hurts when the shooter is gone.
 };
 
 /// A flight on a parabola. Its time and height are fixed at the launch, but its end may move.

@@ -26,16 +26,15 @@ void Thuder::init() {
 void Thuder::Thunder() {
     // It would outlast a source of the bolt's own.
     Use<Mixer>().PlayOneShot(sound);
-    if (!characterMain) return;
 
-    for (CharacterMain* victim :
-         ActorsWithin(GetObject().position, kThunderRadius, characterMain->layerCheckEnemy)) {
+    const Layer foes = Layer::Named(SideOf(Opposite(army)).layer);
+    for (CharacterMain* victim : ActorsWithin(GetObject().position, kThunderRadius, foes)) {
         Hurt(victim);
         if (!victim->CanBeKnockedBack()) continue;
         victim->KnockBack();
         if (victim->classType == ClassType::Miner) continue;
         victim->ChangeState(CharacterStates::KnockBack);
-        if (victim->isDead) characterMain->Get<MageUnit>()->OnThunderKill();
+        if (victim->isDead && characterMain) characterMain->Get<MageUnit>()->OnThunderKill();
     }
 }
 

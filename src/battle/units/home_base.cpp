@@ -114,6 +114,11 @@ void HomeBaseEnemy::OnStart() {
     HomeBase::OnStart();
 }
 
+void HomeBaseEnemy::TakeDame(float damage, CharacterMain* main) {
+    HomeBase::TakeDame(damage, main);
+    if (characterStats->currentHp <= characterStats->maxHp / 2) isHaveReinforcementWave = true;
+}
+
 void HomeBaseEnemy::OnKilled() {
     HomeBase::OnKilled();
     if (manager->IsGuidedBattle()) Use<EventBus>().Broadcast(GameConstant::TutorialDone);

@@ -54,6 +54,10 @@ class HomeBaseEnemy final : public HomeBase {
 public:
     HomeBaseEnemy() : HomeBase(Army::Enemy) {}
 
+    void TakeDame(float damage, CharacterMain* main) override;
+
+    bool isHaveReinforcementWave = false;  ///< It has been down to half its health. No wave waits for that.
+
 private:
     void OnStart() override;
     void OnKilled() override;

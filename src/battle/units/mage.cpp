@@ -68,11 +68,6 @@ void MageUnit::CheckToSummonedUnit(float rate) {
     if (timeSummoned >= Stats().countDownSkill) ChangeState(State::Summoner);
 }
 
-void MageUnit::StartSummoning() {
-    ChangeState(State::Summoner);
-    checkEnemyTarget = false;
-}
-
 void MageUnit::SpawnSummonedUnit() {
     Unit& summon = Spawn(Knife, Position() + Vec2(kSummonDistance * GetSide().forward, 0));
     summon.GetObject().position.y = std::clamp(Position().y, kLaneFront, kLaneBack);
@@ -124,18 +119,6 @@ void MageUnit::OnLanded() {
     // Most blows throw a Mage without changing its state, and the clip that it was waiting on is lost.
     ChangeState(State::Idle);
     RangedFighter::OnLanded();
-}
-
-void MageUnit::EnterNewState() {
-    if (state != State::Summoner) return RangedFighter::EnterNewState();
-    checkMove = false;
-    spine->PlaySummond();
-    CheckRotate();
-}
-
-void MageUnit::ExitCurrentState() {
-    if (state == State::Summoner) checkMove = true;
-    RangedFighter::ExitCurrentState();
 }
 
 void Summoned_Unit::LeaveSummoner() const {

@@ -21,12 +21,8 @@ public:
 protected:
     using RangedFighter::RangedFighter;
 
-    void StartSummoning();
-
 private:
     void Think() override;
-    void EnterNewState() override;
-    void ExitCurrentState() override;
     void OnLanded() override;
     void ReturnToPost() override;
 

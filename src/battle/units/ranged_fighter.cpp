@@ -92,7 +92,7 @@ void RangedFighter::ThinkNormalAttack() {
     if (Order() == Status::Defender) {
         if (past > 0 && move) ChangeState(State::Defend);
         if (past < 0 && !enemyTarget) ReturnToPost();
-    } else if (Order() == Status::Attack && past == 0) {
+    } else if (Order() == Status::Attack && past == 0 && !(traits.lingersOnLine && SensesEnemies())) {
         moveTarget = ForwardTarget();
     }
     if (!SensesEnemies() && !traits.finishesBlindShot) ChangeState(State::Idle);
@@ -143,6 +143,11 @@ void RangedFighter::AbandonShot() {
     }
 }
 
+void RangedFighter::StartSummoning() {
+    ChangeState(State::Summoner);
+    checkEnemyTarget = false;
+}
+
 void RangedFighter::EndShot() {
     checkEnemyTarget = false;
     if (Order() == Status::Win) ChangeStatusWin();
@@ -185,6 +190,10 @@ void RangedFighter::EnterNewState() {
             checkAttack = false;
             moveTarget = HomePoint(traits.shelterDepth);
             break;
+        case State::Summoner:
+            checkMove = false;
+            spine->PlaySummond();
+            return CheckRotate();
         case State::Run: break;
         case State::KnockBack: return;
         default: return Unit::EnterNewState();
@@ -201,6 +210,7 @@ void RangedFighter::ExitCurrentState() {
             checkAttack = false;
             [[fallthrough]];
         case State::Defend: checkEnemyTarget = false; return;
+        case State::Summoner: checkMove = true; return;
         default: return Unit::ExitCurrentState();
     }
 }

@@ -22,6 +22,8 @@ public:
         bool linesUp = false;
         /// It finishes a shot although nothing is in sight any more.
         bool finishesBlindShot = false;
+        /// An attacker that stands right on its line aims to march on only when nothing is in sight.
+        bool lingersOnLine = false;
         /// It stays in Run while it stands, as long as it has a target.
         bool runsOnTheSpot = false;
         /// It looks for a new order while it retreats, besides listening for one.
@@ -59,6 +61,8 @@ protected:
     void AbandonShot();
     /// The last step of every shot.
     void EndShot();
+    /// For the casters, whose summoning clip does the rest.
+    void StartSummoning();
 
     const Traits traits;
 
