@@ -107,6 +107,19 @@ TEST_F(CommanderTest, ANewcomerWhoseArrivalChangesTheOrderFollowsItButIsNotYetCo
     EXPECT_LT(boss.Position().x, 80);
 }
 
+TEST_F(CommanderTest, ANewMinerCallsADefendingArmyToItsPostsButDoesNotMarchWithAnAttack) {
+    OpenField(kLevel);
+    Commander().OnStartLevel();
+    Unit& knight = *Commander().CreateEnemy(ClassType::Knight);
+    const Vec2 post = std::exchange(knight.moveTarget, {});
+    Commander().CreateEnemy(ClassType::Miner);
+    EXPECT_EQ(knight.moveTarget, post);
+
+    Commander().ChangeState(Status::Attack);
+    for (const Army army : kArmies) Manager().MinesOf(army).clear();
+    EXPECT_GT(Commander().CreateEnemy(ClassType::Miner)->moveTarget.x, 80);
+}
+
 TEST_F(CommanderTest, TheFirstGameGetsFourMinersAndNoArmyMoreThanTen) {
     OpenField(0);
     Commander().OnStartLevel();

@@ -102,6 +102,16 @@ TEST_F(SpellsTest, ThePlayersKillZonesSpareNobodyOfTheirs) {
     }
 }
 
+TEST_F(SpellsTest, OnlyItsMarkerMakesAHolesRemoverTakeItAway) {
+    const Ref<Object> hole = Build("{ layer: Zone, Collider: { radius: 3 }, DestroyBlackHold: { cast: . } }");
+    Unit& passer = PlaceDummy(Army::Enemy, ClassType::Warrior, {});
+    RunFrames(2);
+    EXPECT_TRUE(hole->IsActive());
+    passer.Vanish();
+    Build("{ layer: Enemy, tag: DestroyBlackHole, Collider: { radius: 1 } }");
+    EXPECT_TRUE(RunUntil(0.1f, [&] { return !hole || !hole->IsActive(); }));
+}
+
 TEST_F(SpellsTest, AFrozenUnitDoesNothingUntilItThaws) {
     Unit& enemy = Place(Army::Enemy, ClassType::Warrior, {8, -2});
     const Unit& ours = PlaceDummy(Army::Player, ClassType::Knight, {4, -2});
