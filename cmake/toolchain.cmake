@@ -7,6 +7,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic $<$<BOOL:${TUSK_WERROR}>:-Werror>)
 
+# In a unity build, the files of a library share their unnamed namespaces, so the names in those must
+# differ. g++ then takes each file for a header, and would warn that a class uses a file-local type.
+if(CMAKE_UNITY_BUILD)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
+
 if(TUSK_SANITIZE)
     add_compile_options(-fsanitize=${TUSK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TUSK_SANITIZE})

@@ -20,7 +20,7 @@ using Big = BigNumberBeta;
 using Integer =
     boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 Big TenTo(int power) {
@@ -130,7 +130,7 @@ TEST_F(BigNumberTest, AlphaFillsItsFloatBeforeItsPower) {
     EXPECT_EQ(parts(12, 2), std::tuple(1200.f, 0, 4));
     EXPECT_EQ(parts(-25, -1), std::tuple(-2.5f, 0, 1));
     EXPECT_EQ(parts(5e14f, 1), std::tuple(5e11f, 4, 12));
-    for (const float nothing : {0.f, kNaN, kInfinity})
+    for (const float nothing : {0.f, kNaN, kEndless})
         EXPECT_EQ(parts(nothing, INT_MAX), std::tuple(0.f, 0, 1));
     EXPECT_EQ(BigNumberAlpha(1e30f, INT_MAX).pow, INT_MAX);
 }
@@ -188,7 +188,7 @@ TEST_F(BigNumberTest, TheHelperShortensTextsAndFloats) {
         {ToKKKNumber(9999.6f, 3), "10.0K"},
         {ToKKKNumber(1e15f, 2), "1.0AA"},
         {ToKKKNumber(0.9f, 3), "0"},
-        {ToKKKNumber(kInfinity, 3), "0"},
+        {ToKKKNumber(kEndless, 3), "0"},
     };
     for (const auto& [got, wanted] : cases) EXPECT_EQ(got, wanted);
     EXPECT_EQ(GetLength(999.9f), 3);
@@ -204,7 +204,7 @@ TEST_F(BigNumberTest, WhatCannotBeDoneIsLoggedAndFallsBack) {
     expectLogged([] { return Big(7) / 0; }, 7, "Could not divide to Zero!");
     expectLogged([] { return Big(7) % 0; }, 0, "Could not divide to Zero!");
     expectLogged([] { return Big("12x.5"); }, 0, "Could not convert value 12x");
-    expectLogged([] { return Big(kInfinity); }, 0, "Could not convert value");
+    expectLogged([] { return Big(kEndless); }, 0, "Could not convert value");
     expectLogged([] { return Big(7) ^ kNaN; }, 7, "Could not convert value");
     expectLogged([] { return Big::Sqrt(-4); }, -4, "Could not take the root");
     expectLogged([] { return Big::Lg(8, 1); }, 0, "Infinity");

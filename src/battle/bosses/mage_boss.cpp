@@ -7,8 +7,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kCastSound, kDeathSound };
-
 constexpr float kWolfDistance = 10;
 constexpr float kWolfAppearSeconds = 0.75f;
 constexpr float kWolfFadeSeconds = 0.3f;

@@ -63,6 +63,8 @@ protected:
     using Unit::Unit;
 
 private:
+    enum Sounds { kCastSound, kDeathSound };
+
     void Think() override;
     void EnterNewState() override;
     void Hunt();

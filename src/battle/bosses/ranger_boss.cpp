@@ -5,19 +5,17 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kShotSound, kDeathSound, kVolleySound };
-
 constexpr float kAimHeight = 0.5f;
-constexpr float kArrowScale = 1.2f;
+constexpr float kBossArrowScale = 1.2f;
 constexpr float kVolleyScale = 1.5f;
 constexpr float kVolleyDepth = 18;  ///< Its origin is this far below its target.
 
-constexpr RangedFighter::Traits kPlayerTraits{
+constexpr RangedFighter::Traits kPlayerBoss{
     .army = Army::Player,
     .breaksOffToMarch = true,
 };
 
-constexpr RangedFighter::Traits kEnemyTraits{
+constexpr RangedFighter::Traits kEnemyBoss{
     .army = Army::Enemy,
     .shelterDepth = 10,
     .watchesOrdersFromHome = true,
@@ -29,9 +27,9 @@ constexpr RangedFighter::Traits kEnemyTraits{
 TUSK_COMPONENT(BossArcherPlayer);
 TUSK_COMPONENT(BossArcher);
 
-BossArcherPlayer::BossArcherPlayer() : RangerBoss(kPlayerTraits) {}
+BossArcherPlayer::BossArcherPlayer() : RangerBoss(kPlayerBoss) {}
 
-BossArcher::BossArcher() : RangerBoss(kEnemyTraits) {}
+BossArcher::BossArcher() : RangerBoss(kEnemyBoss) {}
 
 void RangerBoss::Init() {
     Bowman::Init();
@@ -62,7 +60,7 @@ void RangerBoss::Shoot() {
         SpawnArrowSkill();
         ChangeState(State::Idle);
     } else if (HasLivingTarget()) {
-        SpawnArrow(kAimHeight, kArrowScale);
+        SpawnArrow(kAimHeight, kBossArrowScale);
         ChangeState(State::Idle);
     } else {
         AbandonShot();

@@ -15,6 +15,8 @@ protected:
     using Bowman::Bowman;
 
 private:
+    enum Sounds { kShotSound, kDeathSound, kVolleySound };
+
     void Think() override;
     void EnterNewState() override;
     void ExitCurrentState() override;

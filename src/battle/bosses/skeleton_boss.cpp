@@ -3,8 +3,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kHitSound, kDeathSound };
-
 constexpr float kSkillPower = 2;
 
 }  // namespace

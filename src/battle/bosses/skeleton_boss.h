@@ -11,6 +11,8 @@ protected:
     using MeleeFighter::MeleeFighter;
 
 private:
+    enum Sounds { kHitSound, kDeathSound };
+
     void EnterNewState() override;
     void ExitCurrentState() override;
     void ShowHitBox() override;

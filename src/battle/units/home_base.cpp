@@ -11,8 +11,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kHitSound, kFallSound };
-
 constexpr float kAttackClipSpeed = 2;
 constexpr float kShakeStrength = 3;
 constexpr float kShakeSeconds = 1;

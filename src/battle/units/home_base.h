@@ -33,6 +33,8 @@ protected:
     virtual void RecordOutcome() = 0;
 
 private:
+    enum Sounds { kHitSound, kFallSound };
+
     void OnFrame() override;
     void StrikeAround();
     void AnnounceOutcome();

@@ -6,8 +6,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kCastSound };
-
 constexpr int kSummonsWithoutTalents = 3;
 constexpr float kSummonDistance = 10;
 

@@ -22,6 +22,8 @@ protected:
     using RangedFighter::RangedFighter;
 
 private:
+    enum Sounds { kCastSound };
+
     void Think() override;
     void OnLanded() override;
     void ReturnToPost() override;

@@ -8,8 +8,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kDeathSound, kGiantHitSound, kHitSound };
-
 constexpr float kRiseSeconds = 2;
 constexpr float kSummonRunClipSpeed = 1.6f;
 constexpr float kBlockSeconds = 3;

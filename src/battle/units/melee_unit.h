@@ -21,6 +21,8 @@ protected:
     virtual float Soften(float damage) const { return damage; }
 
 private:
+    enum Sounds { kDeathSound, kGiantHitSound, kHitSound };
+
     void ShowHitBox() override;
     void ActiveAttack() override;
     bool WantsSkill() const override { return isReadyActiveAtk && classType != ClassType::Knight; }

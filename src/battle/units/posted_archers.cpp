@@ -9,8 +9,6 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kShotSound };
-
 constexpr float kFallDistance = 10;
 constexpr float kFallSeconds = 0.75f;
 constexpr float kFallDelay = 0.35f;  ///< The tower shudders before it gives way.

@@ -22,6 +22,8 @@ public:
     Ref<HomeBase> homebase;
 
 protected:
+    enum Sounds { kShotSound };
+
     using CharacterMain::CharacterMain;
 
     void OnStart() override;

@@ -6,11 +6,9 @@
 namespace tusk {
 namespace {
 
-enum Sounds { kShotSound, kDeathSound };
-
 constexpr float kArrowScale = 0.7f;
 
-constexpr RangedFighter::Traits kPlayerTraits{
+constexpr RangedFighter::Traits kPlayerRanger{
     .army = Army::Player,
     .stateAtPost = CharacterStates::Defend,
     .stateAfterNoTarget = CharacterStates::Run,
@@ -20,7 +18,7 @@ constexpr RangedFighter::Traits kPlayerTraits{
     .hearsTutorialDone = true,
 };
 
-constexpr RangedFighter::Traits kEnemyTraits{
+constexpr RangedFighter::Traits kEnemyRanger{
     .army = Army::Enemy,
     .watchesOrdersFromHome = true,
     .breaksOffToMarch = true,
@@ -97,7 +95,7 @@ void Ranger::ExitCurrentState() {
     Bowman::ExitCurrentState();
 }
 
-ArcherPlayer::ArcherPlayer() : Ranger(kPlayerTraits, 1) {}
+ArcherPlayer::ArcherPlayer() : Ranger(kPlayerRanger, 1) {}
 
 void ArcherPlayer::CheckTargetAtkStatus() {
     ChangeState(State::Idle);
@@ -108,7 +106,7 @@ void ArcherPlayer::TakeDame(float damage, CharacterMain* main) {
     Ranger::TakeDame(damage * (1 - manager->dataInGame->BlockDmgFromCharacterUpgrade(classType)), main);
 }
 
-ArcherEnemy::ArcherEnemy() : Ranger(kEnemyTraits, 0.5f) {}
+ArcherEnemy::ArcherEnemy() : Ranger(kEnemyRanger, 0.5f) {}
 
 void ArcherEnemy::NormalAttack() {
     checkEnemyTarget = true;

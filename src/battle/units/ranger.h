@@ -15,6 +15,8 @@ public:
     Ref<Object> FirePoint;
 
 protected:
+    enum Sounds { kShotSound, kDeathSound };
+
     using RangedFighter::RangedFighter;
 
     void Think() override;

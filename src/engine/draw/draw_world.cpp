@@ -19,15 +19,15 @@ const T* Exact(const Object& object) {
 }
 
 template <class T>
-bool HasRunning(const Object& object) {
+bool RunsExact(const Object& object) {
     const T* component = Exact<T>(object);
     return component && component->IsRunning();
 }
 
 /// Whether it is drawn at a place of its own in the order, and not along with its parent.
 bool StandsApart(const Object& object, const Painter& painter) {
-    return painter.onField ? HasRunning<SortingGroup>(object) || Exact<Canvas>(object)
-                           : HasRunning<Canvas>(object);
+    return painter.onField ? RunsExact<SortingGroup>(object) || Exact<Canvas>(object)
+                           : RunsExact<Canvas>(object);
 }
 
 /// With `only`, what is on any other layer is left out.

@@ -12,7 +12,7 @@ namespace {
 
 /// No lesson waits longer than this for a unit.
 constexpr float kLongestTraining = 3;
-constexpr int kStartMiners = 2;
+constexpr int kGuidedMiners = 2;
 /// The part of the way to the army's front that the view covers in a frame.
 constexpr float kFollowPace = 0.03f;
 
@@ -123,7 +123,7 @@ void UITutorial::StartFirstGame() {
 
 void UITutorial::OnClickStartBtn() {
     BeginBattle();
-    for (int i = 0; i < kStartMiners; ++i) PlacePlayerUnit(ClassType::Miner, Recruit::GuidedStarting);
+    for (int i = 0; i < kGuidedMiners; ++i) PlacePlayerUnit(ClassType::Miner, Recruit::GuidedStarting);
     StartIncome(1);
     if (CurrentLevel() == 1) {
         guide = GetObject().Add<LevelOneGuide>();

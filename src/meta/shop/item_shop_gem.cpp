@@ -20,7 +20,7 @@ constexpr float kScatterSeconds = 1;
 constexpr float kTumbleSeconds = 10;
 constexpr float kFlightDelay = 0.5f;
 constexpr float kFlightStagger = 0.05f;
-constexpr float kFlightSeconds = 2;
+constexpr float kCoinFlightSeconds = 2;
 
 /// The reward and its bonus stand in boxes of one width, which overlap the more the fewer the digits.
 float RewardSpacing(int reward) {
@@ -138,12 +138,12 @@ Routine ItemShopGem::FlyCoins() {
 
     const Vec2 target = shop->coinFlyTarget->WorldRect().Centre();
     for (float delay = 0; const Ref<Object>& coin : coins) {
-        tween::Move(*coin, target, kFlightSeconds).Eased(Ease::InCubic).After(delay).OnComplete([coin] {
+        tween::Move(*coin, target, kCoinFlightSeconds).Eased(Ease::InCubic).After(delay).OnComplete([coin] {
             coin->Destroy();
         });
         delay += kFlightStagger;
     }
-    co_await WaitSeconds(kFlightSeconds);
+    co_await WaitSeconds(kCoinFlightSeconds);
     shop->uiHome->UpdateCoin();
     PlaySound(&MusicDB::upGold);
 }

@@ -52,7 +52,7 @@ const std::vector<SpellData>& Spells() {
     return GameManager::Instance().spellSupport.spellData;
 }
 
-bool IsGuided() {
+bool IsGuidedPurchase() {
     return !GameSave::IsBuyTutorialSpell;
 }
 
@@ -87,7 +87,7 @@ void UIShopSpell::OnCreate() {
         const auto& cell = itemSpells.emplace_back(Instantiate(itemSpell, spellView.Get()).Get<ItemSpell>());
         cell->btn->onClick.Connect(this, [this, &spell] { OnCellTapped(spell); });
     }
-    buyBtn->onClick.Connect(this, [this] { IsGuided() ? TakeGuidedSpell() : Buy(); });
+    buyBtn->onClick.Connect(this, [this] { IsGuidedPurchase() ? TakeGuidedSpell() : Buy(); });
     adsRewardBtn->onClick.Connect(this, [this] { WatchAd(); });
     collectBtn->onClick.Connect(this, [this] { Collect(); });
     LoadOnClick(*backBtn, "Home");
@@ -96,13 +96,13 @@ void UIShopSpell::OnCreate() {
 void UIShopSpell::OnEnable() {
     GameManager::CheckUpdateDailyAdsReward();
     ShowSpell(Spells().at(0));
-    if (IsGuided()) tween::Delay(this, kGuideBeginsAfter, [this] { BeginGuide(); });
+    if (IsGuidedPurchase()) tween::Delay(this, kGuideBeginsAfter, [this] { BeginGuide(); });
 }
 
 void UIShopSpell::OnCellTapped(const SpellData& spell) {
     ShowSpell(spell);
     Replay(spellIconImg->GetObject());
-    if (IsGuided()) GuideToBuyButton();
+    if (IsGuidedPurchase()) GuideToBuyButton();
 }
 
 void UIShopSpell::ShowSpell(const SpellData& spell) {
@@ -114,8 +114,9 @@ void UIShopSpell::ShowSpell(const SpellData& spell) {
                                ? fmt::format("Unlock after the first time you defeat {}", lock->boss)
                                : spell.description;
     // A boss's summons goes by its lock alone; the red price then tells that it is too dear.
-    buyBtn->interactable = lock ? lock->defeated.Get() : IsGuided() || GameSave::PlayerGem >= spell.gemCost;
-    ShowPrice(*spellCostTxt, spell.gemCost, IsGuided() ? spell.gemCost : GameSave::PlayerGem.Get());
+    buyBtn->interactable =
+        lock ? lock->defeated.Get() : IsGuidedPurchase() || GameSave::PlayerGem >= spell.gemCost;
+    ShowPrice(*spellCostTxt, spell.gemCost, IsGuidedPurchase() ? spell.gemCost : GameSave::PlayerGem.Get());
     ShowCells();
     ShowAdProgress();
 }

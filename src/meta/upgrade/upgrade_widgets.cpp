@@ -16,14 +16,14 @@ namespace {
 constexpr Vec2 kDescriptionOffset{0, 15};
 constexpr Color kLockedShade = Color::FromHex(0x8a84a0ff);
 
-struct BonusLine {
+struct BonusKind {
     const char* label;  ///< None for a bonus that only the Mage has.
     const char* mageLabel;
     float BonusData::*fraction = nullptr;
     int BonusData::*amount = nullptr;
 };
 
-constexpr BonusLine kBonusLines[] = {
+constexpr BonusKind kBonusKinds[] = {
     {"HP + ", "HP + ", &BonusData::bonusHp},
     {"ATK + ", "ATK + ", &BonusData::bonusAtk},
     {"AS + ", "AS + ", &BonusData::bonusAs},
@@ -126,7 +126,7 @@ void UpgradeSlot::Hold(const BonusData* newTalent) {
 void ShowBonusLines(const std::vector<Ref<Text>>& lines, ClassType classType,
                     const std::vector<int>& talentIds) {
     const auto talents = GameManager::Instance().characterBonusData.GetCharacterBonusDataByType(classType);
-    for (size_t i = 0; const BonusLine& kind : kBonusLines) {
+    for (size_t i = 0; const BonusKind& kind : kBonusKinds) {
         const char* const label = classType == ClassType::Mage ? kind.mageLabel : kind.label;
         const float fraction = kind.fraction ? talents->Sum(talentIds, kind.fraction) : 0;
         const int amount = kind.amount ? talents->Sum(talentIds, kind.amount) : 0;

@@ -6,7 +6,7 @@
 namespace tusk {
 namespace {
 
-constexpr Vec2 kMiddle{960, 540};
+constexpr Vec2 kViewMiddle{960, 540};
 
 class ScrollViewTest : public UiTest {
 protected:
@@ -19,7 +19,7 @@ protected:
     }
 
     static void Pull(Vec2 offset, int frames) {
-        PressAt(kMiddle);
+        PressAt(kViewMiddle);
         for (int i = 0; i < frames; ++i) MovePointerBy(offset / static_cast<float>(frames));
     }
 
@@ -40,7 +40,7 @@ TEST_F(ScrollViewTest, ContentFollowsADragAndCoastsAfterAFlingUntilItIsCaught) {
     Pull({0, 100}, 4);
     ReleasePointer();
     RunFrames(10);
-    PressAt(kMiddle);
+    PressAt(kViewMiddle);
     const float caughtAt = view.content->position.y;
     EXPECT_GT(caughtAt, 300);
     RunFrames(10);
@@ -68,11 +68,11 @@ TEST_F(ScrollViewTest, EdgesGiveAndSpringBack) {
 
 TEST_F(ScrollViewTest, TheWheelAlsoDrivesASidewaysViewAndStopsAtItsEnd) {
     ScrollView& view = AddView("ui/scroll-row", 2);
-    TurnWheel(kMiddle, {0, -1});
-    TurnWheel(kMiddle, {0, -1});
+    TurnWheel(kViewMiddle, {0, -1});
+    TurnWheel(kViewMiddle, {0, -1});
     RunSeconds(1);
     EXPECT_FLOAT_EQ(view.content->position.x, -2 * view.wheelStep);
-    TurnWheel(kMiddle, {0, -9});
+    TurnWheel(kViewMiddle, {0, -9});
     RunSeconds(1);
     EXPECT_EQ(view.Progress().x, 1);
 }
