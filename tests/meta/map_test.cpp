@@ -32,9 +32,9 @@ TEST_F(MapTest, ItOpensAtTheCurrentLevelAndEveryLevelReachedCanBeTapped) {
 
 TEST_F(MapTest, ABossSpeaksWhileItsButtonIsHeld) {
     Open("mapBtn");
-    EXPECT_FALSE(driver.Find(Level(19, ".bossLevel")).IsActive());
-    driver.Press(driver.Reach(driver.Find(Level(20))));
-    EXPECT_TRUE(Shows(Level(20, ".notPassedBossLvImg")));
+    EXPECT_FALSE(driver.Find(Level(9, ".bossLevel")).IsActive());
+    driver.Press(driver.Reach(driver.Find(Level(10))));
+    EXPECT_TRUE(Shows(Level(10, ".notPassedBossLvImg")));
     EXPECT_THAT(Reads("UIMapOverview.storyPopup"), testing::StartsWith("Behold the fury"));
     driver.Release();
     EXPECT_FALSE(Shows("UIMapOverview.storyPopup"));
