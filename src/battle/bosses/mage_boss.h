@@ -43,6 +43,8 @@ public:
     BossMageEnemy() : MageBoss({.army = Army::Enemy, .lingersOnLine = true}, 2) {}
 
 private:
+    enum Sounds { kCastSound, kDeathSound };
+
     void Think() override;
     void EnterNewState() override;
 };
@@ -63,8 +65,6 @@ protected:
     using Unit::Unit;
 
 private:
-    enum Sounds { kCastSound, kDeathSound };
-
     void Think() override;
     void EnterNewState() override;
     void Hunt();
