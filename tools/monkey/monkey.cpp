@@ -19,11 +19,7 @@ constexpr int kLastActionToEndGame = 300;
 
 void SeedSave(Preferences& save, int level, int wealth) {
     using namespace GameSave;
-    for (const SavedBool& flag : {IsDoneTutorial, IsCheckTutorialConfig, FirstStartGame, IsUnlockTechnology,
-                                  IsUnlockCharacterUpgrade}) {
-        save.Set(flag.key.Text(), 1);
-    }
-    save.Set(PlayerLevel.key.Text(), level);
+    SeedLevel(save, level);
     save.Set(PlayerCoin.key.Text(), wealth);
     save.Set(PlayerGem.key.Text(), wealth);
 }

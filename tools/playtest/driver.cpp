@@ -6,6 +6,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "engine/window/window.h"
+#include "foundation/game_save.h"
 #include "platform/preferences.h"
 
 namespace tusk {
@@ -25,6 +26,20 @@ std::string MakeTemporaryFolder() {
 }
 
 }  // namespace
+
+void SeedLevel(Preferences& save, int level) {
+    using namespace GameSave;
+    // Each flag, and the level whose win sets it.
+    static constexpr std::pair<const SavedBool&, int> kMilestones[] = {{FirstStartGame, 0},
+                                                                       {IsCheckTutorialConfig, 0},
+                                                                       {IsUnlockTechnology, 1},
+                                                                       {IsUnlockCharacterUpgrade, 2},
+                                                                       {IsDoneTutorial, 2}};
+    for (const auto& [flag, wonAt] : kMilestones) {
+        if (level > wonAt) save.Set(flag.key.Text(), 1);
+    }
+    if (level > 0) save.Set(PlayerLevel.key.Text(), level);
+}
 
 Driver::Driver(Content& content, AppSettings settings)
     : content(content), settings(std::move(settings)), ownsSaveFolder(this->settings.saveFolder.empty()) {

@@ -11,6 +11,9 @@ namespace tusk {
 
 class Window;
 
+/// Makes it the save of a player who has won every level below this one, and has bought nothing.
+void SeedLevel(Preferences& save, int level);
+
 /// The game launches when it is first needed, so the save and the clock can be set before that. Whatever
 /// cannot be done throws a PlayError.
 class Driver {

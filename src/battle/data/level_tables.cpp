@@ -28,10 +28,11 @@ void EnemyBehavior::Describe(Fields& fields) {
 }
 
 void ReadValue(const Data& data, EnemyBehaviorData& table) {
-    data.AllowOnly({"baseWinLevelReward", "baseLoseLevelReward", "enemyBehaviorsData"});
+    data.AllowOnly({"baseWinLevelReward", "baseLoseLevelReward", "curves", "enemyBehaviorsData"});
     table.baseWinLevelReward = data["baseWinLevelReward"].AsInt();
     table.baseLoseLevelReward = data["baseLoseLevelReward"].AsInt();
-    table.enemyBehaviorsData = ReadLevels<EnemyBehavior>(data["enemyBehaviorsData"], "level");
+    table.enemyBehaviorsData =
+        ReadLevels<EnemyBehavior>(ExpandSheet(data["enemyBehaviorsData"]), "level", data["curves"]);
 }
 
 void SpellPercent::Describe(Fields& fields) {

@@ -5,9 +5,13 @@
 namespace tusk {
 namespace {
 
-/// Reads `7`, `3-60` or a list of those.
-std::vector<int> ReadLevelSet(const Data& data) {
+/// Reads `7`, `3-60`, a list of those, or the name of a curve, which stands for its keys.
+std::vector<int> ReadLevelSet(const Data& data, const Data& curves) {
     std::vector<int> levels;
+    if (const Data* curve = data.IsScalar() ? curves.Find(data.AsString()) : nullptr) {
+        for (const auto& [key, value] : curve->Entries()) levels.push_back(value.WithText(key).AsInt());
+        return levels;
+    }
     for (const Data& item : data.IsList() ? data.Items() : std::vector{data}) {
         const std::string& text = item.AsString();
         const size_t dash = text.find('-');
@@ -63,7 +67,7 @@ Data ExpandSheet(const Data& sheet) {
 Data ExpandLevels(const Data& bands, std::string_view levelKey, const Data& curves) {
     std::vector<Data> records;
     for (const Data& band : bands.Items()) {
-        for (const int level : ReadLevelSet(band["levels"])) {
+        for (const int level : ReadLevelSet(band["levels"], curves)) {
             std::vector<Data::Entry> entries{{std::string(levelKey), band.WithText(std::to_string(level))}};
             for (const auto& [key, value] : band.Entries()) {
                 if (key != "levels") entries.push_back({key, AtLevel(value, level, curves)});

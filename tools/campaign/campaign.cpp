@@ -1,0 +1,60 @@
+#include "campaign/campaign.h"
+
+#include "engine/core/log.h"
+#include "foundation/game_save.h"
+#include "meta/map/info_map_level_popup.h"
+
+namespace tusk {
+namespace {
+
+// Charges are scarce, so it keeps some back for bosses and for levels that have beaten it.
+constexpr int kChargesKept = 8;
+constexpr int kSpellsForBoss = 1;
+constexpr int kSpellsForEachDefeat = 2;
+constexpr int kDefeatsBeforeShopping = 2;
+
+int ChargesOwned() {
+    int charges = 0;
+    for (int id = 0; id < kSpellCount; ++id) charges += GameSave::Spell(static_cast<SpellType>(id)).Charges;
+    return charges;
+}
+
+}  // namespace
+
+std::optional<int> Campaign::Play(const Report& report) {
+    driver.UntilScreen("Home");
+    for (int level = settings.from, defeats = 0; level <= settings.to;) {
+        Prepare(defeats);
+        LogInfo("level {} with Warriors of level {}, {} coins, {} gems and {} spells", level,
+                GameSave::Class(ClassType::Warrior).Level.Get(), GameSave::PlayerCoin.Get(),
+                GameSave::PlayerGem.Get(), ChargesOwned());
+        steward.OpenLevel(level);
+        const Outcome outcome = Commander(driver, PlanFor(level, defeats)).Fight();
+        report(level, outcome);
+        steward.LeaveBattle(outcome.won);
+        if (LoggedErrorCount() > 0) throw PlayError("the game logged an error");
+
+        defeats = outcome.won ? 0 : defeats + 1;
+        if (defeats == settings.tries) return level;
+        if (outcome.won) ++level;
+    }
+    return std::nullopt;
+}
+
+void Campaign::Prepare(int defeats) {
+    if (settings.style == Style::Idle) return;
+    steward.ClaimPassGifts();
+    if (settings.style == Style::Frugal) return;
+    steward.SpendCoins();
+    if (defeats >= kDefeatsBeforeShopping) steward.SpendGems();
+}
+
+Plan Campaign::PlanFor(int level, int defeats) const {
+    const bool hasBoss = std::ranges::any_of(EnemiesOf(level), IsBoss);
+    const int spare = ChargesOwned() > kChargesKept ? 1 : 0;
+    return {.isIdle = settings.style == Style::Idle,
+            .onlyClass = settings.onlyClass,
+            .spellsToCast = spare + (hasBoss ? kSpellsForBoss : 0) + defeats * kSpellsForEachDefeat};
+}
+
+}  // namespace tusk

@@ -1,0 +1,55 @@
+/// The bot in battle. It looks at the field a few times a second, and then trains, orders and casts by
+/// tapping. Whoever plays a battle owns one for as long as it lasts.
+#pragma once
+
+#include "campaign/field_view.h"
+#include "playtest/driver.h"
+
+namespace tusk {
+
+class Button;
+
+/// How to fight one battle.
+struct Plan {
+    bool isIdle = false;
+    std::optional<ClassType> onlyClass;  ///< Of fighters; Miners are always trained.
+    int spellsToCast = 0;
+};
+
+struct Outcome {
+    bool won = false;
+    float seconds = 0;  ///< Of game time.
+};
+
+class Commander {
+public:
+    Commander(Driver& driver, const Plan& plan) : driver(driver), plan(plan) {}
+
+    /// From the start button until a tower falls. One that never does is a PlayError.
+    Outcome Fight();
+
+    /// Casts the dearest spell that the moment calls for, if the plan allows another.
+    void CastSpell(const FieldView& view);
+
+private:
+    /// Does what a guided battle asks for, and says whether its guide has the floor.
+    bool FollowGuide();
+
+    void GiveOrder(const FieldView& view);
+    Status ChooseOrder(const FieldView& view) const;
+
+    void Train(const FieldView& view);
+    bool WantsMiner(const FieldView& view) const;
+    std::optional<ClassType> ChooseFighter(const FieldView& view) const;
+
+    /// Taps a card, after the tab of its board if that is closed.
+    bool TapCard(const Button& card, const Button& tab);
+    bool TapIfReady(const Object& object);
+
+    Driver& driver;
+    Plan plan;
+    float lastOrderAt = 0;
+    float lastCastAt = 0;
+};
+
+}  // namespace tusk
