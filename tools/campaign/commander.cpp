@@ -15,7 +15,7 @@ using enum ClassType;
 
 // It is no quicker than a practised thumb.
 constexpr float kSecondsBetweenLooks = 0.4f;
-constexpr float kSecondsBetweenOrders = 6;
+constexpr float kSecondsBetweenOrders = 3;
 constexpr float kSecondsBetweenSpells = 1.5f;
 constexpr float kLongestBattle = 20 * 60;
 
@@ -28,20 +28,21 @@ constexpr float kOddsToAttack = 2.5f;
 constexpr float kOddsToFallBack = 0.6f;
 constexpr float kNearlyFallen = 0.15f;
 constexpr float kVanguardDepth = 40;
+constexpr float kBowshot = 34;
 
 constexpr std::array kFighters{Warrior, Ranger, Knight, Mage, Giant};
 using Shares = std::array<float, kFighters.size()>;
 
 /// How to divide the army's crystals among kFighters, for each class that the enemy may field.
 constexpr std::array<std::pair<ClassType, Shares>, 8> kAnswers{{
-    {Warrior, {1, 2, 3, 3, 1}},
-    {Ranger, {2, 1, 3, 1, 3}},
-    {Knight, {2, 3, 2, 2, 1}},
-    {Mage, {2, 3, 1, 0, 4}},
-    {Giant, {3, 4, 1, 0, 2}},
-    {SkeletonBoss, {1, 4, 1, 1, 3}},
-    {RangerBoss, {4, 2, 3, 0, 1}},
-    {MageBoss, {2, 3, 2, 0, 3}},
+    {Warrior, {2, 1, 1, 4, 2}},
+    {Ranger, {3, 1, 4, 0, 2}},
+    {Knight, {2, 2, 3, 2, 1}},
+    {Mage, {1, 5, 3, 1, 0}},
+    {Giant, {2, 3, 1, 3, 1}},
+    {SkeletonBoss, {1, 4, 1, 0, 4}},
+    {RangerBoss, {4, 3, 3, 0, 0}},
+    {MageBoss, {1, 4, 1, 0, 4}},
 }};
 /// What it trains before it has seen anybody, as if for an enemy of this worth.
 constexpr Shares kUsualShares{2.5f, 2.5f, 2.5f, 1, 1.5f};
@@ -70,6 +71,14 @@ int Mustered(const FieldView& view, ClassType type) {
 
 bool IsHardPressed(const FieldView& view) {
     return view.theirs.Between(-INFINITY, kOurHalf).Worth() > 0.7f * view.ours.Worth();
+}
+
+/// A line that only defends is shot to pieces from beyond its reach.
+bool IsUnderFire(const FieldView& view) {
+    const Force near = view.theirs.Between(-INFINITY, std::min(view.ourLead + kBowshot, kOurHalf));
+    return near.Of(Ranger).Count() + near.Of(Mage).Count() + near.Of(RangerBoss).Count() +
+               near.Of(MageBoss).Count() >
+           0;
 }
 
 float ShareOf(size_t fighter, const Force& enemy) {
@@ -132,15 +141,17 @@ void Commander::GiveOrder(const FieldView& view) {
     LogInfo("{} at {}", NameOf(order), Describe(view));
 }
 
-Status Commander::ChooseOrder(const FieldView& view) const {
+Status Commander::ChooseOrder(const FieldView& view) {
+    const float ours = view.ours.Worth();
     const float theirs = view.theirs.Worth();
-    if (GameManager::Instance().status == Status::Attack) {
+    if (GameManager::Instance().status == Status::Attack && view.ourLead > kOurHalf) {
         const float vanguard = view.ours.Between(view.ourLead - kVanguardDepth, INFINITY).Worth();
-        const bool isSpent = vanguard < kOddsToFallBack * theirs || view.ours.Worth() < kLeastToAttack / 3;
+        const bool isSpent = vanguard < kOddsToFallBack * theirs || ours < kLeastToAttack / 3;
         return isSpent && view.theirTower > kNearlyFallen ? Status::Defender : Status::Attack;
     }
-    const bool isStrong = view.ours.Worth() >= std::max(kLeastToAttack, kOddsToAttack * theirs);
-    return isStrong || view.armyValue >= kArmyCap ? Status::Attack : Status::Defender;
+    const bool isStrong =
+        ours >= std::max(kLeastToAttack, kOddsToAttack * theirs) || view.armyValue >= kArmyCap;
+    return isStrong || IsUnderFire(view) ? Status::Attack : Status::Defender;
 }
 
 void Commander::Train(const FieldView& view) {
@@ -149,7 +160,7 @@ void Commander::Train(const FieldView& view) {
     if (type && view.gold >= Card(*type).classCost) TapCard(*Card(*type).button, *Hud().classBoardBtn);
 }
 
-bool Commander::WantsMiner(const FieldView& view) const {
+bool Commander::WantsMiner(const FieldView& view) {
     const bool minesAreOverrun = view.theirLead < GameManager::Instance().PivotOf(Army::Player).x;
     const int wanted = minesAreOverrun ? 0 : IsHardPressed(view) ? kFewestMiners : kMiners;
     return Mustered(view, Miner) < wanted && Card(Miner).Queued() < 2;

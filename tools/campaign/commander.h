@@ -36,10 +36,10 @@ private:
     bool FollowGuide();
 
     void GiveOrder(const FieldView& view);
-    Status ChooseOrder(const FieldView& view) const;
+    static Status ChooseOrder(const FieldView& view);
 
     void Train(const FieldView& view);
-    bool WantsMiner(const FieldView& view) const;
+    static bool WantsMiner(const FieldView& view);
     std::optional<ClassType> ChooseFighter(const FieldView& view) const;
 
     /// Taps a card, after the tab of its board if that is closed.

@@ -1,5 +1,7 @@
 #include "campaign/spell_sense.h"
 
+#include <cmath>
+
 namespace tusk {
 namespace {
 

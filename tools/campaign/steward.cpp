@@ -92,7 +92,8 @@ void Steward::Visit(const std::string& button, const std::string& screen) {
 }
 
 void Steward::AnswerPopup() {
-    if (TapIfReady("RewardDailyQuest") || TapIfReady("DailyLogin.btnDay[0]")) return;
+    if (TapIfReady("PopupNotification.closeBtn")) return;
+    if (TapIfReady("DailyLogin.btnDay[0]")) return driver.Tap("RewardDailyQuest");
     for (const Object* button : ReadyButtons()) {
         if (button->name == "closeBtn") return driver.Tap(*button);
     }
@@ -103,12 +104,11 @@ void Steward::ClaimPassGifts() {
     if (!GameSave::FirstStartGame || !PassTrack::Free().CanClaim(level)) return;
     Visit("UIHome.battlePassBtn", "BattlePass");
     TapWhenReady(fmt::format("LevelBattlePass[{}].btnReceiveGift", level - 1));
-    TapWhenReady("Ui_BattlePass.rewarnPopup");
+    driver.Tap("Ui_BattlePass.rewarnPopup");
 }
 
 void Steward::SpendCoins() {
-    if (WantsResearch()) Research();
-    if (CanRaiseClass()) RaiseClasses();
+    while (WantsResearch() || CanRaiseClass()) WantsResearch() ? Research() : RaiseClasses();
 }
 
 void Steward::Research() {
@@ -121,7 +121,7 @@ void Steward::Research() {
 
 void Steward::RaiseClasses() {
     Visit("UIHome.upgradeCharacterBtn", "CharacterUpgrade");
-    while (CanRaiseClass()) {
+    while (CanRaiseClass() && !WantsResearch()) {
         const ClassType type = NextToRaise();
         TapWhenReady(fmt::format("UICharacterUpgrade.upgradeClassButtons[{}]", static_cast<int>(type)));
         TapWhenReady("UICharacterUpgrade.upgradeLevelBtn");

@@ -24,8 +24,9 @@ constexpr std::array kDuellists{Warrior, Ranger, Knight, Mage, Giant};
 constexpr std::array kOpponents{Warrior, Ranger, Knight, Mage, Giant, SkeletonBoss, RangerBoss, MageBoss};
 constexpr LevelScales kBossScales{1.5f, 1.5f, 1};
 
-constexpr float kDefenceSeconds = 60;
-constexpr LevelScales kAttackerScales{1.5f, 1.5f, 1};
+constexpr float kMusterSeconds = 20;
+constexpr float kDefenceSeconds = 45;
+constexpr LevelScales kAttackerScales{1.3f, 1.3f, 1};
 
 /// The battle screen, on which nobody stands yet.
 class Arena {
@@ -86,14 +87,17 @@ void Defend(Arena& arena, SpellType spell) {
     arena.Field(Army::Player, {{Knight, 3}, {Warrior, 6}, {Giant, 1}, {Ranger, 4}, {Miner, 6}});
     arena.Field(Army::Enemy, {{Knight, 4}, {Warrior, 8}, {Giant, 1}, {Ranger, 6}}, kAttackerScales);
     const float attackers = FieldView::Look().theirs.Worth();
-    arena.driver.Wait(15);
 
-    EnemyAIController::Instance().ChangeState(Status::Attack);
     Commander commander(arena.driver, {.onlyClass = {}, .spellsToCast = 1});
-    for (float time = 0; time < kDefenceSeconds && hud.IsUnderway(); time += kGlanceSeconds) {
-        commander.CastSpell(FieldView::Look());
-        arena.driver.Wait(kGlanceSeconds);
-    }
+    const auto watch = [&](float seconds) {
+        for (float time = 0; time < seconds && hud.IsUnderway(); time += kGlanceSeconds) {
+            commander.CastSpell(FieldView::Look());
+            arena.driver.Wait(kGlanceSeconds);
+        }
+    };
+    watch(kMusterSeconds);
+    EnemyAIController::Instance().ChangeState(Status::Attack);
+    watch(kDefenceSeconds);
     const FieldView end = FieldView::Look();
     fmt::print(R"({{"spell": "{}", "destroyed": {:.3f}, "tower": {:.3f}, "crystals": {}}})"
                "\n",
