@@ -16,14 +16,17 @@ TEST_F(TablesTest, BandsBecomeARowALevelWithTheirCurvesReadOff) {
         curves: { might: { 2: 1.0, 4: 2.0 } }
         listWave:
           - [levels,   ClassID, StartTime,      HPScale]
-          - [[1-3, 9], Giant,   { 1: 0, 4: 5 }, might])",
+          - [[1-3, 9], Giant,   { 1: 0, 4: 5 }, might]
+          - [might,    Mage,    7,              might])",
                                   "test.yaml");
     std::vector<std::tuple<int, float, float, float>> rows;
     for (const WaveInfo& row : Read<DataLevelContainer>(file).listWave) {
         rows.emplace_back(row.Level, row.StartTime, row.HPScale, row.ATKScale);
     }
     // A curve of whole numbers stays whole, and every curve is flat beyond its ends.
-    EXPECT_EQ(rows, (decltype(rows){{1, 0, 1, 1}, {2, 2, 1, 1}, {3, 3, 1.5f, 1}, {9, 5, 2, 1}}));
+    EXPECT_EQ(rows,
+              (decltype(rows){
+                  {1, 0, 1, 1}, {2, 2, 1, 1}, {3, 3, 1.5f, 1}, {9, 5, 2, 1}, {2, 7, 1, 1}, {4, 7, 2, 1}}));
 }
 
 TEST_F(TablesTest, AMalformedRowNamesItsLine) {
@@ -95,7 +98,9 @@ TEST_F(TablesTest, TheCheckNamesTheTableAndRowOfAMistake) {
         {"waves.yaml: level 0: without a HomeBase", [](auto& t) { t.waves.listWave[0].Level = 1; }},
         {"Boss: the army may be at its cap", [&](auto& t) { boss(t).StartTime = 590; }},
         {"behaviour.yaml: level 7: a full army",
-         [](auto& t) { t.enemyBehaviour.enemyBehaviorsData[7].maxUnit = 6; }},
+         [](auto& t) {
+             std::ranges::find(t.enemyBehaviour.enemyBehaviorsData, 7, &EnemyBehavior::level)->maxUnit = 6;
+         }},
     };
     for (const auto& [expected, spoil] : cases) {
         BattleTables tables;

@@ -2,15 +2,14 @@
 
 #include "engine/core/log.h"
 #include "foundation/game_save.h"
-#include "meta/map/info_map_level_popup.h"
 
 namespace tusk {
 namespace {
 
-// Charges are scarce, so it keeps some back for bosses and for levels that have beaten it.
-constexpr int kChargesKept = 8;
-constexpr int kSpellsForBoss = 1;
-constexpr int kSpellsForEachDefeat = 2;
+// Charges are scarce, so it keeps the strong spells for the levels that have beaten it.
+constexpr int kChargesKept = 4;
+constexpr int kCheapSpell = 40;  ///< In gems.
+constexpr int kSpellsForEachDefeat = 3;
 constexpr int kDefeatsBeforeShopping = 2;
 
 int ChargesOwned() {
@@ -29,7 +28,7 @@ std::optional<int> Campaign::Play(const Report& report) {
                 GameSave::Class(ClassType::Warrior).Level.Get(), GameSave::PlayerCoin.Get(),
                 GameSave::PlayerGem.Get(), ChargesOwned());
         steward.OpenLevel(level);
-        const Outcome outcome = Commander(driver, PlanFor(level, defeats)).Fight();
+        const Outcome outcome = Commander(driver, PlanFor(defeats)).Fight();
         report(level, outcome);
         steward.LeaveBattle(outcome.won);
         if (LoggedErrorCount() > 0) throw PlayError("the game logged an error");
@@ -49,12 +48,11 @@ void Campaign::Prepare(int defeats) {
     if (defeats >= kDefeatsBeforeShopping) steward.SpendGems();
 }
 
-Plan Campaign::PlanFor(int level, int defeats) const {
-    const bool hasBoss = std::ranges::any_of(EnemiesOf(level), IsBoss);
-    const int spare = ChargesOwned() > kChargesKept ? 1 : 0;
-    return {.isIdle = settings.style == Style::Idle,
-            .onlyClass = settings.onlyClass,
-            .spellsToCast = spare + (hasBoss ? kSpellsForBoss : 0) + defeats * kSpellsForEachDefeat};
+Plan Campaign::PlanFor(int defeats) const {
+    Plan plan{.isIdle = settings.style == Style::Idle, .onlyClass = settings.onlyClass};
+    plan.spellsToCast = defeats > 0 ? defeats * kSpellsForEachDefeat : ChargesOwned() > kChargesKept ? 1 : 0;
+    if (defeats == 0) plan.dearestSpell = kCheapSpell;
+    return plan;
 }
 
 }  // namespace tusk

@@ -32,7 +32,7 @@ public:
 
 private:
     void Prepare(int defeats);
-    Plan PlanFor(int level, int defeats) const;
+    Plan PlanFor(int defeats) const;
 
     Driver& driver;
     CampaignSettings settings;

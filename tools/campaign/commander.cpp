@@ -11,8 +11,6 @@
 namespace tusk {
 namespace {
 
-using enum ClassType;
-
 // It is no quicker than a practised thumb.
 constexpr float kSecondsBetweenLooks = 0.4f;
 constexpr float kSecondsBetweenOrders = 3;
@@ -30,19 +28,20 @@ constexpr float kNearlyFallen = 0.15f;
 constexpr float kVanguardDepth = 40;
 constexpr float kBowshot = 34;
 
-constexpr std::array kFighters{Warrior, Ranger, Knight, Mage, Giant};
+constexpr std::array kFighters{ClassType::Warrior, ClassType::Ranger, ClassType::Knight, ClassType::Mage,
+                               ClassType::Giant};
 using Shares = std::array<float, kFighters.size()>;
 
 /// How to divide the army's crystals among kFighters, for each class that the enemy may field.
 constexpr std::array<std::pair<ClassType, Shares>, 8> kAnswers{{
-    {Warrior, {2, 1, 1, 4, 2}},
-    {Ranger, {3, 1, 4, 0, 2}},
-    {Knight, {2, 2, 3, 2, 1}},
-    {Mage, {1, 5, 3, 1, 0}},
-    {Giant, {2, 3, 1, 3, 1}},
-    {SkeletonBoss, {1, 4, 1, 0, 4}},
-    {RangerBoss, {4, 3, 3, 0, 0}},
-    {MageBoss, {1, 4, 1, 0, 4}},
+    {ClassType::Warrior, {2, 1, 1, 4, 2}},
+    {ClassType::Ranger, {3, 1, 4, 0, 2}},
+    {ClassType::Knight, {2, 2, 3, 2, 1}},
+    {ClassType::Mage, {1, 5, 3, 1, 0}},
+    {ClassType::Giant, {2, 3, 1, 3, 1}},
+    {ClassType::SkeletonBoss, {1, 4, 1, 0, 4}},
+    {ClassType::RangerBoss, {4, 3, 3, 0, 0}},
+    {ClassType::MageBoss, {1, 4, 1, 0, 4}},
 }};
 /// What it trains before it has seen anybody, as if for an enemy of this worth.
 constexpr Shares kUsualShares{2.5f, 2.5f, 2.5f, 1, 1.5f};
@@ -76,8 +75,8 @@ bool IsHardPressed(const FieldView& view) {
 /// A line that only defends is shot to pieces from beyond its reach.
 bool IsUnderFire(const FieldView& view) {
     const Force near = view.theirs.Between(-INFINITY, std::min(view.ourLead + kBowshot, kOurHalf));
-    return near.Of(Ranger).Count() + near.Of(Mage).Count() + near.Of(RangerBoss).Count() +
-               near.Of(MageBoss).Count() >
+    return near.Of(ClassType::Ranger).Count() + near.Of(ClassType::Mage).Count() +
+               near.Of(ClassType::RangerBoss).Count() + near.Of(ClassType::MageBoss).Count() >
            0;
 }
 
@@ -89,7 +88,7 @@ float ShareOf(size_t fighter, const Force& enemy) {
 
 std::string Describe(const Force& force) {
     std::string text;
-    for (int id = static_cast<int>(Miner); id <= static_cast<int>(MageBoss); ++id) {
+    for (int id = static_cast<int>(ClassType::Miner); id <= static_cast<int>(ClassType::MageBoss); ++id) {
         const auto type = static_cast<ClassType>(id);
         if (const int count = force.Of(type).Count()) text += fmt::format(" {} {}", count, NameOf(type));
     }
@@ -156,14 +155,14 @@ Status Commander::ChooseOrder(const FieldView& view) {
 
 void Commander::Train(const FieldView& view) {
     if (view.armyValue >= kArmyCap) return;
-    const std::optional<ClassType> type = WantsMiner(view) ? Miner : ChooseFighter(view);
+    const std::optional<ClassType> type = WantsMiner(view) ? ClassType::Miner : ChooseFighter(view);
     if (type && view.gold >= Card(*type).classCost) TapCard(*Card(*type).button, *Hud().classBoardBtn);
 }
 
 bool Commander::WantsMiner(const FieldView& view) {
     const bool minesAreOverrun = view.theirLead < GameManager::Instance().PivotOf(Army::Player).x;
     const int wanted = minesAreOverrun ? 0 : IsHardPressed(view) ? kFewestMiners : kMiners;
-    return Mustered(view, Miner) < wanted && Card(Miner).Queued() < 2;
+    return Mustered(view, ClassType::Miner) < wanted && Card(ClassType::Miner).Queued() < 2;
 }
 
 // The class that lags farthest behind its share. It saves up for that one, unless the enemy is at the door.
@@ -191,7 +190,8 @@ void Commander::CastSpell(const FieldView& view) {
     const UiSpellManager& bar = UiSpellManager::Instance();
     for (int id = kSpellCount - 1; id >= 0; --id) {
         const auto spell = static_cast<SpellType>(id);
-        if (!bar.CanCast(spell) || !IsGoodMomentFor(spell, view)) continue;
+        const int price = GameManager::Instance().spellSupport.GetSpellDataByType(spell)->gemCost;
+        if (price > plan.dearestSpell || !bar.CanCast(spell) || !IsGoodMomentFor(spell, view)) continue;
         if (!TapCard(*bar.ButtonOf(spell).button, *Hud().spellBoardBtn)) continue;
         --plan.spellsToCast;
         lastCastAt = Now();

@@ -2,6 +2,8 @@
 /// tapping. Whoever plays a battle owns one for as long as it lasts.
 #pragma once
 
+#include <climits>
+
 #include "campaign/field_view.h"
 #include "playtest/driver.h"
 
@@ -14,6 +16,7 @@ struct Plan {
     bool isIdle = false;
     std::optional<ClassType> onlyClass;  ///< Of fighters; Miners are always trained.
     int spellsToCast = 0;
+    int dearestSpell = INT_MAX;  ///< It keeps those that cost more gems than this.
 };
 
 struct Outcome {

@@ -5,8 +5,6 @@
 namespace tusk {
 namespace {
 
-using enum ClassType;
-
 constexpr float kBigClash = 900;  ///< In enemy worth.
 constexpr float kRainFrom = -22;
 constexpr float kRainTo = 40;
@@ -18,12 +16,14 @@ constexpr float kNearOurLine = 10;
 bool IsGoodMomentFor(SpellType spell, const FieldView& view) {
     const bool isBigClash = view.theirFront.Worth() >= kBigClash;
     switch (spell) {
-        case SpellType::DoubleExploitSpeed: return view.ours.Of(Miner).Count() >= 8 && view.armyValue < 30;
+        case SpellType::DoubleExploitSpeed:
+            return view.ours.Of(ClassType::Miner).Count() >= 8 && view.armyValue < 30;
         case SpellType::BonusGold: return view.gold < 200 && view.armyValue < 30;
         case SpellType::DoubleWarriorCriticalRate:
-            return isBigClash && view.ourFront.Of(Warrior).Count() >= 3;
-        case SpellType::IncreaseKnightBlockDamage: return isBigClash && view.ourFront.Of(Knight).Count() >= 2;
-        case SpellType::GiantHealing: return isBigClash && view.ourFront.Of(Giant).Wounds() >= 100;
+            return isBigClash && view.ourFront.Of(ClassType::Warrior).Count() >= 3;
+        case SpellType::IncreaseKnightBlockDamage:
+            return isBigClash && view.ourFront.Of(ClassType::Knight).Count() >= 2;
+        case SpellType::GiantHealing: return isBigClash && view.ourFront.Of(ClassType::Giant).Wounds() >= 100;
         case SpellType::TeamHealing: return isBigClash && view.ours.Wounds() >= 0.25f * view.ours.Worth();
         case SpellType::ImmortalHomeBase: return view.theirs.Between(-INFINITY, kAtOurTower).Count() >= 3;
         case SpellType::RainArrow: return view.theirs.Between(kRainFrom, kRainTo).Worth() >= kBigClash;

@@ -12,16 +12,18 @@
 namespace tusk {
 namespace {
 
-using enum ClassType;
 using Troop = std::vector<std::pair<ClassType, int>>;
 
 constexpr int kLevel = 10;
-constexpr float kGlanceSeconds = 0.25f;
+constexpr float kSampleSeconds = 0.25f;
 
 constexpr int kDuelCrystals = 2400;
 constexpr float kDuelSeconds = 120;
-constexpr std::array kDuellists{Warrior, Ranger, Knight, Mage, Giant};
-constexpr std::array kOpponents{Warrior, Ranger, Knight, Mage, Giant, SkeletonBoss, RangerBoss, MageBoss};
+constexpr std::array kDuellists{ClassType::Warrior, ClassType::Ranger, ClassType::Knight, ClassType::Mage,
+                                ClassType::Giant};
+constexpr std::array kOpponents{ClassType::Warrior,    ClassType::Ranger,  ClassType::Knight,
+                                ClassType::Mage,       ClassType::Giant,   ClassType::SkeletonBoss,
+                                ClassType::RangerBoss, ClassType::MageBoss};
 constexpr LevelScales kBossScales{1.5f, 1.5f, 1};
 
 constexpr float kMusterSeconds = 20;
@@ -69,8 +71,8 @@ float Duel(Arena& arena, ClassType ours, ClassType theirs) {
 
     const FieldView start = FieldView::Look();
     float ourPart = 1, theirPart = 1;
-    for (float time = 0; time < kDuelSeconds && ourPart > 0 && theirPart > 0; time += kGlanceSeconds) {
-        arena.driver.Wait(kGlanceSeconds);
+    for (float time = 0; time < kDuelSeconds && ourPart > 0 && theirPart > 0; time += kSampleSeconds) {
+        arena.driver.Wait(kSampleSeconds);
         const FieldView view = FieldView::Look();
         ourPart = view.ours.Of(ours).Worth() / start.ours.Worth();
         theirPart = view.theirs.Of(theirs).Worth() / start.theirs.Worth();
@@ -84,15 +86,22 @@ void Defend(Arena& arena, SpellType spell) {
     BattleHud& hud = *BattleHud::Existing();
     hud.goldInGame = 0;
     EnemyAIController::Instance().StandDown();
-    arena.Field(Army::Player, {{Knight, 3}, {Warrior, 6}, {Giant, 1}, {Ranger, 4}, {Miner, 6}});
-    arena.Field(Army::Enemy, {{Knight, 4}, {Warrior, 8}, {Giant, 1}, {Ranger, 6}}, kAttackerScales);
+    arena.Field(Army::Player, {{ClassType::Knight, 3},
+                               {ClassType::Warrior, 6},
+                               {ClassType::Giant, 1},
+                               {ClassType::Ranger, 4},
+                               {ClassType::Miner, 6}});
+    arena.Field(
+        Army::Enemy,
+        {{ClassType::Knight, 4}, {ClassType::Warrior, 8}, {ClassType::Giant, 1}, {ClassType::Ranger, 6}},
+        kAttackerScales);
     const float attackers = FieldView::Look().theirs.Worth();
 
     Commander commander(arena.driver, {.onlyClass = {}, .spellsToCast = 1});
     const auto watch = [&](float seconds) {
-        for (float time = 0; time < seconds && hud.IsUnderway(); time += kGlanceSeconds) {
+        for (float time = 0; time < seconds && hud.IsUnderway(); time += kSampleSeconds) {
             commander.CastSpell(FieldView::Look());
-            arena.driver.Wait(kGlanceSeconds);
+            arena.driver.Wait(kSampleSeconds);
         }
     };
     watch(kMusterSeconds);
