@@ -30,6 +30,8 @@ constexpr float kBowshot = 34;
 
 constexpr std::array kFighters{ClassType::Warrior, ClassType::Ranger, ClassType::Knight, ClassType::Mage,
                                ClassType::Giant};
+constexpr std::array kShooters{ClassType::Ranger, ClassType::Mage, ClassType::RangerBoss,
+                               ClassType::MageBoss};
 using Shares = std::array<float, kFighters.size()>;
 
 /// How to divide the army's crystals among kFighters, for each class that the enemy may field.
@@ -75,9 +77,7 @@ bool IsHardPressed(const FieldView& view) {
 /// A line that only defends is shot to pieces from beyond its reach.
 bool IsUnderFire(const FieldView& view) {
     const Force near = view.theirs.Between(-INFINITY, std::min(view.ourLead + kBowshot, kOurHalf));
-    return near.Of(ClassType::Ranger).Count() + near.Of(ClassType::Mage).Count() +
-               near.Of(ClassType::RangerBoss).Count() + near.Of(ClassType::MageBoss).Count() >
-           0;
+    return std::ranges::any_of(kShooters, [&](ClassType type) { return near.Of(type).Count() > 0; });
 }
 
 float ShareOf(size_t fighter, const Force& enemy) {
