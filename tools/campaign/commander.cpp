@@ -66,16 +66,16 @@ bool IsOffered(ClassType type) {
 }
 
 /// On the field or paid for.
-int Mustered(const FieldView& view, ClassType type) {
+int Mustered(const Situation& view, ClassType type) {
     return view.ours.Of(type).Count() + Card(type).Queued();
 }
 
-bool IsHardPressed(const FieldView& view) {
+bool IsHardPressed(const Situation& view) {
     return view.theirs.Between(-INFINITY, kOurHalf).Worth() > 0.7f * view.ours.Worth();
 }
 
 /// A line that only defends is shot to pieces from beyond its reach.
-bool IsUnderFire(const FieldView& view) {
+bool IsUnderFire(const Situation& view) {
     const Force near = view.theirs.Between(-INFINITY, std::min(view.ourLead + kBowshot, kOurHalf));
     return std::ranges::any_of(kShooters, [&](ClassType type) { return near.Of(type).Count() > 0; });
 }
@@ -95,7 +95,7 @@ std::string Describe(const Force& force) {
     return text;
 }
 
-std::string Describe(const FieldView& view) {
+std::string Describe(const Situation& view) {
     return fmt::format("{:.0f} s, {} crystals; tower {:.2f},{} up to {:.0f}; tower {:.2f},{} up to {:.0f}",
                        Now(), view.gold, view.ourTower, Describe(view.ours), view.ourLead, view.theirTower,
                        Describe(view.theirs), view.theirLead);
@@ -111,14 +111,14 @@ Outcome Commander::Fight() {
     const double deadline = Time().realNow + kLongestBattle;
     const bool isGuided = Hud().IsTutorial();
     for (; Hud().IsUnderway(); driver.Wait(kSecondsBetweenLooks)) {
-        const FieldView view = FieldView::Look();
+        const Situation view = Situation::Look();
         if (Time().realNow > deadline) throw PlayError("the battle does not end: " + Describe(view));
         if (isGuided ? FollowGuide() : plan.isIdle) continue;
         GiveOrder(view);
         CastSpell(view);
         Train(view);
     }
-    LogInfo("the end at {}", Describe(FieldView::Look()));
+    LogInfo("the end at {}", Describe(Situation::Look()));
     return {.won = GameManager::Instance().statueEnemy->isDead, .seconds = Now()};
 }
 
@@ -131,7 +131,7 @@ bool Commander::FollowGuide() {
                                [](ClassType type) { return !Card(type).button->interactable; });
 }
 
-void Commander::GiveOrder(const FieldView& view) {
+void Commander::GiveOrder(const Situation& view) {
     const Status order = ChooseOrder(view);
     if (order == GameManager::Instance().status || Now() - lastOrderAt < kSecondsBetweenOrders) return;
     const OrderBar& bar = Hud().orders;
@@ -140,7 +140,7 @@ void Commander::GiveOrder(const FieldView& view) {
     LogInfo("{} at {}", NameOf(order), Describe(view));
 }
 
-Status Commander::ChooseOrder(const FieldView& view) {
+Status Commander::ChooseOrder(const Situation& view) {
     const float ours = view.ours.Worth();
     const float theirs = view.theirs.Worth();
     if (GameManager::Instance().status == Status::Attack && view.ourLead > kOurHalf) {
@@ -153,20 +153,20 @@ Status Commander::ChooseOrder(const FieldView& view) {
     return isStrong || IsUnderFire(view) ? Status::Attack : Status::Defender;
 }
 
-void Commander::Train(const FieldView& view) {
+void Commander::Train(const Situation& view) {
     if (view.armyValue >= kArmyCap) return;
     const std::optional<ClassType> type = WantsMiner(view) ? ClassType::Miner : ChooseFighter(view);
     if (type && view.gold >= Card(*type).classCost) TapCard(*Card(*type).button, *Hud().classBoardBtn);
 }
 
-bool Commander::WantsMiner(const FieldView& view) {
+bool Commander::WantsMiner(const Situation& view) {
     const bool minesAreOverrun = view.theirLead < GameManager::Instance().PivotOf(Army::Player).x;
     const int wanted = minesAreOverrun ? 0 : IsHardPressed(view) ? kFewestMiners : kMiners;
     return Mustered(view, ClassType::Miner) < wanted && Card(ClassType::Miner).Queued() < 2;
 }
 
 // The class that lags farthest behind its share. It saves up for that one, unless the enemy is at the door.
-std::optional<ClassType> Commander::ChooseFighter(const FieldView& view) const {
+std::optional<ClassType> Commander::ChooseFighter(const Situation& view) const {
     const bool isHardPressed = IsHardPressed(view);
     std::optional<ClassType> choice;
     float leastFilled = INFINITY;
@@ -185,7 +185,7 @@ std::optional<ClassType> Commander::ChooseFighter(const FieldView& view) const {
     return choice;
 }
 
-void Commander::CastSpell(const FieldView& view) {
+void Commander::CastSpell(const Situation& view) {
     if (plan.spellsToCast == 0 || Now() - lastCastAt < kSecondsBetweenSpells) return;
     const UiSpellManager& bar = UiSpellManager::Instance();
     for (int id = kSpellCount - 1; id >= 0; --id) {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "campaign/field_view.h"
+#include "campaign/situation.h"
 #include "playtest/driver.h"
 
 namespace tusk {
@@ -32,18 +32,18 @@ public:
     Outcome Fight();
 
     /// Casts the dearest spell that the moment calls for, if the plan allows another.
-    void CastSpell(const FieldView& view);
+    void CastSpell(const Situation& view);
 
 private:
     /// Does what a guided battle asks for, and says whether its guide has the floor.
     bool FollowGuide();
 
-    void GiveOrder(const FieldView& view);
-    static Status ChooseOrder(const FieldView& view);
+    void GiveOrder(const Situation& view);
+    static Status ChooseOrder(const Situation& view);
 
-    void Train(const FieldView& view);
-    static bool WantsMiner(const FieldView& view);
-    std::optional<ClassType> ChooseFighter(const FieldView& view) const;
+    void Train(const Situation& view);
+    static bool WantsMiner(const Situation& view);
+    std::optional<ClassType> ChooseFighter(const Situation& view) const;
 
     /// Taps a card, after the tab of its board if that is closed.
     bool TapCard(const Button& card, const Button& tab);

@@ -13,7 +13,7 @@ constexpr float kNearOurLine = 10;
 
 }  // namespace
 
-bool IsGoodMomentFor(SpellType spell, const FieldView& view) {
+bool IsGoodMomentFor(SpellType spell, const Situation& view) {
     const bool isBigClash = view.theirFront.Worth() >= kBigClash;
     switch (spell) {
         case SpellType::DoubleExploitSpeed:

@@ -1,10 +1,10 @@
 /// When each spell is worth a charge, as the bot sees it.
 #pragma once
 
-#include "campaign/field_view.h"
+#include "campaign/situation.h"
 
 namespace tusk {
 
-bool IsGoodMomentFor(SpellType spell, const FieldView& view);
+bool IsGoodMomentFor(SpellType spell, const Situation& view);
 
 }  // namespace tusk

@@ -69,11 +69,11 @@ float Duel(Arena& arena, ClassType ours, ClassType theirs) {
     GameManager::Instance().GiveOrder(Status::Attack);
     EnemyAIController::Instance().ChangeState(Status::Attack);
 
-    const FieldView start = FieldView::Look();
+    const Situation start = Situation::Look();
     float ourPart = 1, theirPart = 1;
     for (float time = 0; time < kDuelSeconds && ourPart > 0 && theirPart > 0; time += kSampleSeconds) {
         arena.driver.Wait(kSampleSeconds);
-        const FieldView view = FieldView::Look();
+        const Situation view = Situation::Look();
         ourPart = view.ours.Of(ours).Worth() / start.ours.Worth();
         theirPart = view.theirs.Of(theirs).Worth() / start.theirs.Worth();
     }
@@ -95,19 +95,19 @@ void Defend(Arena& arena, SpellType spell) {
         Army::Enemy,
         {{ClassType::Knight, 4}, {ClassType::Warrior, 8}, {ClassType::Giant, 1}, {ClassType::Ranger, 6}},
         kAttackerScales);
-    const float attackers = FieldView::Look().theirs.Worth();
+    const float attackers = Situation::Look().theirs.Worth();
 
     Commander commander(arena.driver, {.onlyClass = {}, .spellsToCast = 1});
     const auto watch = [&](float seconds) {
         for (float time = 0; time < seconds && hud.IsUnderway(); time += kSampleSeconds) {
-            commander.CastSpell(FieldView::Look());
+            commander.CastSpell(Situation::Look());
             arena.driver.Wait(kSampleSeconds);
         }
     };
     watch(kMusterSeconds);
     EnemyAIController::Instance().ChangeState(Status::Attack);
     watch(kDefenceSeconds);
-    const FieldView end = FieldView::Look();
+    const Situation end = Situation::Look();
     fmt::print(R"({{"spell": "{}", "destroyed": {:.3f}, "tower": {:.3f}, "crystals": {}}})"
                "\n",
                NameOf(spell), 1 - end.theirs.Worth() / attackers, end.ourTower, end.gold);

@@ -1,4 +1,4 @@
-#include "campaign/field_view.h"
+#include "campaign/situation.h"
 
 #include "battle/game_manager.h"
 #include "battle/units/home_base.h"
@@ -73,9 +73,9 @@ float Force::Wounds() const {
     return sum;
 }
 
-FieldView FieldView::Look() {
+Situation Situation::Look() {
     const GameManager& manager = GameManager::Instance();
-    FieldView view;
+    Situation view;
     view.ours = Survey(Army::Player);
     view.theirs = Survey(Army::Enemy).Between(-kEdgeOfView, kEdgeOfView);
     view.ourLead = LeadOf(view.ours, Army::Player);

@@ -32,8 +32,8 @@ struct Force {
     std::vector<Sighting> units;
 };
 
-struct FieldView {
-    static FieldView Look();
+struct Situation {
+    static Situation Look();
 
     /// Both armies' fighters around the place where they meet; empty while they are apart.
     Force ourFront, theirFront;
