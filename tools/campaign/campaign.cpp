@@ -12,6 +12,8 @@ constexpr int kCheapSpell = 40;  ///< In gems.
 constexpr int kSpellsForEachDefeat = 3;
 constexpr int kDefeatsBeforeShopping = 2;
 
+constexpr float kRespectForEachDefeat = 0.25f;
+
 int ChargesOwned() {
     int charges = 0;
     for (int id = 0; id < kSpellCount; ++id) charges += GameSave::Spell(static_cast<SpellType>(id)).Charges;
@@ -50,6 +52,7 @@ void Campaign::Prepare(int defeats) {
 
 Plan Campaign::PlanFor(int defeats) const {
     Plan plan{.isIdle = settings.style == Style::Idle, .onlyClass = settings.onlyClass};
+    plan.respect += kRespectForEachDefeat * static_cast<float>(defeats);
     plan.spellsToCast = defeats > 0 ? defeats * kSpellsForEachDefeat : ChargesOwned() > kChargesKept ? 1 : 0;
     if (defeats == 0) plan.dearestSpell = kCheapSpell;
     return plan;

@@ -111,7 +111,7 @@ Outcome Commander::Fight() {
     const double deadline = Time().realNow + kLongestBattle;
     const bool isGuided = Hud().IsTutorial();
     for (; Hud().IsUnderway(); driver.Wait(kSecondsBetweenLooks)) {
-        const Situation view = Situation::Look();
+        const Situation view = Situation::Look(plan.respect);
         if (Time().realNow > deadline) throw PlayError("the battle does not end: " + Describe(view));
         if (isGuided ? FollowGuide() : plan.isIdle) continue;
         GiveOrder(view);

@@ -15,6 +15,7 @@ class Button;
 struct Plan {
     bool isIdle = false;
     std::optional<ClassType> onlyClass;  ///< Of fighters; Miners are always trained.
+    float respect = 1;                   ///< How much stronger than it looks the enemy is taken to be.
     int spellsToCast = 0;
     int dearestSpell = INT_MAX;  ///< It keeps those that cost more gems than this.
 };

@@ -17,18 +17,18 @@ constexpr float kEdgeOfView = 81;
 constexpr float kClashGap = 12;
 constexpr float kFrontDepth = 35;
 
-float PriceOf(const Sighting& unit) {
+float PriceOf(const Unit& unit) {
     if (unit.classType == ClassType::Miner) return 0;
-    if (unit.isSummon) return kSummonWorth;
+    if (unit.isSummonedUnit) return kSummonWorth;
     if (IsBoss(unit.classType)) return kBossWorth;
     return GameManager::Instance().characterBaseData.GetBaseStatsById(unit.classType)->goldCost;
 }
 
-Force Survey(Army army) {
+Force Survey(Army army, float respect) {
     Force force;
     for (const Ref<Unit>& unit : GameManager::Instance().dataInGame->UnitsOf(army)) {
-        force.units.push_back(
-            {unit->classType, unit->isSummonedUnit, unit->Position().x, unit->slider->Fraction()});
+        force.units.push_back({unit->classType, unit->isSummonedUnit, unit->Position().x,
+                               unit->slider->Fraction(), respect * PriceOf(*unit)});
     }
     return force;
 }
@@ -43,10 +43,6 @@ float LeadOf(const Force& force, Army army) {
 }
 
 }  // namespace
-
-float Sighting::Worth() const {
-    return PriceOf(*this) * health;
-}
 
 Force Force::Between(float left, float right) const {
     Force part = *this;
@@ -69,15 +65,15 @@ float Force::Worth() const {
 
 float Force::Wounds() const {
     float sum = 0;
-    for (const Sighting& unit : units) sum += PriceOf(unit) - unit.Worth();
+    for (const Sighting& unit : units) sum += unit.price - unit.Worth();
     return sum;
 }
 
-Situation Situation::Look() {
+Situation Situation::Look(float respect) {
     const GameManager& manager = GameManager::Instance();
     Situation view;
-    view.ours = Survey(Army::Player);
-    view.theirs = Survey(Army::Enemy).Between(-kEdgeOfView, kEdgeOfView);
+    view.ours = Survey(Army::Player, 1);
+    view.theirs = Survey(Army::Enemy, respect).Between(-kEdgeOfView, kEdgeOfView);
     view.ourLead = LeadOf(view.ours, Army::Player);
     view.theirLead = LeadOf(view.theirs, Army::Enemy);
     if (view.theirLead - view.ourLead < kClashGap) {

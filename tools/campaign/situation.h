@@ -14,9 +14,9 @@ struct Sighting {
     bool isSummon;
     float x;
     float health;  ///< From 0 to 1.
+    float price;   ///< What it is taken to be worth unhurt. Miners count for nothing in a fight.
 
-    /// Its price on the training card, as far as it is unhurt. Miners count for nothing in a fight.
-    float Worth() const;
+    float Worth() const { return price * health; }
 };
 
 /// An army, or a part of one.
@@ -33,7 +33,8 @@ struct Force {
 };
 
 struct Situation {
-    static Situation Look();
+    /// Units are worth what their training cards ask, and the enemy's `respect` times that.
+    static Situation Look(float respect = 1);
 
     /// Both armies' fighters around the place where they meet; empty while they are apart.
     Force ourFront, theirFront;
