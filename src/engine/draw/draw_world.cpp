@@ -12,8 +12,9 @@ namespace {
 /// Object::Get for a final class. It is asked of every object on every frame, and this is far quicker.
 template <class T>
 const T* Exact(const Object& object) {
-    for (const auto& component : object.Components()) {
-        if (&typeid(*component) == &typeid(T)) return static_cast<const T*>(component.get());
+    for (const auto& owned : object.Components()) {
+        const Component* component = owned.get();
+        if (&typeid(*component) == &typeid(T)) return static_cast<const T*>(component);
     }
     return nullptr;
 }

@@ -13,7 +13,8 @@ using PackedColor = decltype(Vertex::color);
 PackedColor Premultiplied(Color color, Blend blend) {
     const float alpha = Clamp01(color.a) * 255;
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+        // Never negative, so this rounds correctly, and without a call into the maths library.
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);  // NOLINT(*-incorrect-roundings)
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend == Blend::Additive ? 0 : 1)};
 }
