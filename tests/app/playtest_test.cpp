@@ -33,7 +33,7 @@ TEST_F(PlaytestTest, AValueIsSavedInTheKindThatTheGameReads) {
     EXPECT_EQ(Play({"get KEY_COIN"}), R"({"ok":true,"value":null})");
     EXPECT_EQ(Play({"set KEY_NOADS true", "get KEY_NOADS"}), R"({"ok":true,"value":1})");
     EXPECT_EQ(Play({"set ids [1, 2]", "get ids"}), R"({"ok":true,"value":"[1,2]"})");
-    EXPECT_EQ(Play({"set part 0.1", "get part"}), R"({"ok":true,"value":0.1})");
+    EXPECT_EQ(Play({"set share 0.1", "get share"}), R"({"ok":true,"value":0.1})");
     Play({R"(set record {"a": 1, "b": 2})", R"(expect record {"b": 2, "a": 1})", "expect absent null"});
     Play({"set MUSIC_KEY -80", "until screen Home", "kill", "expect MUSIC_KEY -80"});
 }
