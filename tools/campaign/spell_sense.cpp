@@ -24,7 +24,7 @@ bool IsGoodMomentFor(SpellType spell, const Situation& view) {
         case SpellType::IncreaseKnightBlockDamage:
             return isBigClash && view.ourFront.Of(ClassType::Knight).Count() >= 2;
         case SpellType::GiantHealing: return isBigClash && view.ourFront.Of(ClassType::Giant).Wounds() >= 100;
-        case SpellType::TeamHealing: return isBigClash && view.ours.Wounds() >= 0.25f * view.ours.Worth();
+        case SpellType::TeamHealing: return isBigClash && view.ours.Wounds() >= 0.4f * view.ours.Worth();
         case SpellType::ImmortalHomeBase: return view.theirs.Between(-INFINITY, kAtOurTower).Count() >= 3;
         case SpellType::RainArrow: return view.theirs.Between(kRainFrom, kRainTo).Worth() >= kBigClash;
         case SpellType::EnemyBleed:
