@@ -19,6 +19,8 @@ namespace tusk {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class ShellTest : public testing::Test {
 protected:
@@ -108,6 +110,21 @@ TEST(SaveNoticeTest, TheNewsOfAnUnreadableSaveFollowsThePlayerHome) {
     Driver driver(TestContent(), {.saveFolder = folder.path});
     driver.UntilScreen("Home");
     driver.UntilText("could not be read");
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(SaveNoticeTest, AWriteThatFailsIsToldAndTheRunNeverPassesForSaved) {
+    const TempFolder folder;
+    const LogCapture log;
+    Driver driver(TestContent(), {.saveFolder = folder.path});
+    driver.UntilScreen("Home");
+    const FullDisk full;
+    driver.Tap("UIHome.settingBtn");
+    driver.Tap("UISetting.toggleMusic");
+    driver.Tap("UISetting.okBtn");
+    driver.UntilText("could not be saved");
+    EXPECT_FALSE(driver.Save().IsSaved());
+    EXPECT_THAT([&] { driver.Quit(); }, ThrowsMessage<PlayError>(HasSubstr("could not be written")));
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -1,10 +1,8 @@
 #include "platform/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "support/world_test.h"
@@ -25,24 +23,6 @@ protected:
 
     TempFolder folder;
     const std::string file = folder.path + "/save.db";
-};
-
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t oldHandler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(PreferencesTest, ValuesOutliveTheRunAndKeepTheirKinds) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "engine/content/template.h"
 #include "engine/core/component.h"
@@ -33,6 +36,19 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string path;
+};
+
+/// While it lives no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before{};
+    sighandler_t oldHandler;
 };
 
 }  // namespace tusk
