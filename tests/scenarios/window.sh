@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program in a window, plays into a battle with real mouse events, and ends it with
-# SIGTERM. Run it under xvfb-run, with the build folder as its argument.
+# SIGTERM, which the game hears as a quit. Run it under xvfb-run, with the build folder as its argument.
 set -euo pipefail
 build=$1
 size=960x540
@@ -60,3 +60,5 @@ status=0
 wait $game || status=$?
 cat "$work/log"
 ((status == 0)) && ! grep -q '^error' "$work/log"
+# The level reached is reported by the pause popup's quit button, and again as the game hears the quit.
+(($(grep -c '"event":"user_property","params":{"max_level":' "$work/save/analytics.jsonl") == 2))
