@@ -78,6 +78,7 @@ void Preferences::Flush() {
         if (file) file->Store(unsaved, values);
         unsaved.clear();
         failing = false;
+        if (onStored) onStored();
     } catch (const SaveError& error) {
         if (std::exchange(failing, true)) return;
         LogWarning("progress is not being saved: {}", error.what());

@@ -49,6 +49,8 @@ public:
 
     /// Hears every key that is asked for, so that a tool can learn which there are.
     std::function<void(std::string_view key)> onRead;
+    /// Hears each write that has reached the disk, so that a tool can stop the game just after it.
+    std::function<void()> onStored;
 
 private:
     Preferences() = default;

@@ -30,7 +30,7 @@ void PlayOneSave(Content& content, std::uint64_t seed, int actions, std::map<std
     // The last screen gets all the time that it needs to show that it can be left.
     for (int done = 0; done < actions || !monkey.HasJustArrived(); ++done) {
         try {
-            ++tally[driver.Game().ScreenName()];
+            ++tally[monkey.Where()];
             monkey.Act();
         } catch (const PlayError& error) {
             throw PlayError(fmt::format("seed {}, action {}: {}", seed, done, error.what()));

@@ -9,14 +9,16 @@
 
 namespace tusk {
 
-/// Writes the save of a player who has finished the tutorial and reached that level.
+/// Writes the save of a player who has finished the tutorial and reached that level, with that many coins
+/// and gems.
 void SeedSave(Preferences& save, int level, int wealth);
 
 class Monkey {
 public:
-    Monkey(Driver& driver, Random& random) : driver(driver), random(random) {}
+    Monkey(Driver& driver, Random& random);
 
-    /// Throws a PlayError for a logged error, a negative balance, or a screen that it cannot leave.
+    /// Throws a PlayError for a logged error, a negative balance, or a screen that it cannot leave. A
+    /// balance that a damaged save held below zero may stay there, but no new one may.
     void Act();
 
     /// The same, but only ever a tap on a button.
@@ -24,6 +26,9 @@ public:
 
     /// Whether its last action took it to another screen.
     bool HasJustArrived() const { return actionsOnScreen == 0; }
+
+    /// The screen, and the popup on top of it if one is open.
+    std::string Where();
 
 private:
     struct Action {
@@ -39,9 +44,11 @@ private:
     void Type();
     void Pause();
     void LongPause();
+    void Watch();
     void MoveClock();
     void ChangeServices();
     void End();
+    void KillMidway();
 
     Vec2 AnyPoint();
     Vec2 AnyButton();
@@ -51,6 +58,7 @@ private:
     Random& random;
     std::string screen;
     int actionsOnScreen = 0;
+    std::map<std::string, int> startingBalances;
 };
 
 }  // namespace tusk

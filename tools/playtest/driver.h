@@ -24,6 +24,7 @@ public:
 
     World& Game();
     Preferences& Save();
+    const std::string& SaveFolder() const { return settings.saveFolder; }
 
     /// It starts at noon on 1 March 2026, so that runs repeat, and runs on across launches.
     void SetClock(DateTime now);
