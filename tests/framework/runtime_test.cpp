@@ -222,6 +222,14 @@ TEST_F(LookupTest, SingletonsAndServicesAreFoundOrReported) {
                 testing::ThrowsMessage<std::invalid_argument>("Type 'LoudKnock' has not been registered."));
 }
 
+TEST_F(LookupTest, AnEventMarkerIsPlacedByNameAndKeepsOneCopy) {
+    Build("{ children: [{ OnSkinWitchChange: }, { OnSkinWitchChange: }] }");
+    RunFrames(1);
+    EXPECT_EQ(world.FindAll<GameEvent::OnSkinWitchChange>().size(), 1U);
+    const GameEvent::OnResourceChange& made = GameEvent::OnResourceChange::Instance();
+    EXPECT_EQ(GameEvent::OnResourceChange::Existing(), &made);
+}
+
 TEST_F(LookupTest, AssetsAreFoundByNameOrPositionOrElseTheDefault) {
     const auto assets = Read<ExampleAssetsCollection>(Data::Parse(R"(
         icons: [~, icons/ui/coin]

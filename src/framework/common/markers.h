@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/content/fields.h"
+#include "foundation/singleton.h"
 
 namespace tusk::framework {
 
@@ -18,6 +19,16 @@ public:
     float StopDuration = 3;
     float StopDurationVariation = 2;
 };
+
+/// Markers of which one copy lives, for whoever wants to know that resources or a class's skin changed.
+namespace GameEvent {
+class OnResourceChange final : public Singleton<OnResourceChange> {};
+class OnSkinArcherChange final : public Singleton<OnSkinArcherChange> {};
+class OnSkinSpearmanChange final : public Singleton<OnSkinSpearmanChange> {};
+class OnSkinSwordChange final : public Singleton<OnSkinSwordChange> {};
+class OnSkinTitanChange final : public Singleton<OnSkinTitanChange> {};
+class OnSkinWitchChange final : public Singleton<OnSkinWitchChange> {};
+}  // namespace GameEvent
 
 struct ReadOnlyAttribute {};
 struct SingleLayerAttribute {};
