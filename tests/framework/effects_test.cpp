@@ -96,6 +96,14 @@ TEST_F(EffectsTest, ColoursKeepOrTakeTheirAlphas) {
     EXPECT_THAT(colors, ElementsAre(kGreen.WithAlpha(0.25f), kRed));
     effect.SetColor(kBlack, true);
     EXPECT_THAT(colors, ElementsAre(kBlack.WithAlpha(0.25f)));
+
+    for (const std::vector<Color>& gradient : {std::vector{kRed}, std::vector<Color>{}}) {
+        effect.SetGradient(gradient, {});
+        effect.Play(false, 0);
+        RunFrames(1);
+        for (const Particle& particle : effect.Get<ParticleSystem>()->Particles())
+            EXPECT_EQ(particle.startColor, gradient.empty() ? kWhite : kRed);
+    }
 }
 
 TEST_F(EffectsTest, ParticlesFlyToTheirDestinationInAnyTimeOrNone) {

@@ -177,6 +177,9 @@ TEST_F(WidgetsTest, AFlexibleGridCountsAndPlacesItsCells) {
          {-50, 100}},
         {"fitType: FixedColumns, columns: 3, cellSize: 100, childAlignment: LowerRight", 5, 2, 3, {-200, 0}},
         {"fitType: Uniform, cellSize: 50, padding: [2000, 0, 0, 0]", 2, 1, 2, {2050, 0}},
+        {"fitType: FixedRows, rows: 0, cellSize: 100", 3, 1, 3, {200, 0}},
+        {"fitType: FixedColumns, columns: 0, cellSize: 100", 2, 2, 1, {0, 100}},
+        {"fitType: Uniform", 0, 0, 0, {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.fields);
@@ -185,6 +188,7 @@ TEST_F(WidgetsTest, AFlexibleGridCountsAndPlacesItsCells) {
         for (int i = 0; i < each.children; ++i) grid.GetObject().AddChild("cell").size = {1, 1};
         RunFrames(3);
         EXPECT_EQ(std::pair(grid.rows, grid.columns), std::pair(each.rows, each.columns));
+        if (each.children == 0) continue;
         const Rect whole = grid.GetObject().WorldRect(),
                    last = grid.GetObject().Children().back()->WorldRect();
         EXPECT_THAT(Vec2(last.min.x - whole.min.x, whole.max.y - last.max.y),
