@@ -38,10 +38,12 @@ TEST_F(WebRequestTest, PostsTheFormAndSaysInTheAddressWhatIsEncrypted) {
     const LoopbackServer server(LoopbackServer::HttpReply("~thanks"));
     EXPECT_EQ(Post(server.Url() + "save", true, false).text, "~thanks");
     EXPECT_EQ(Post(server.Url() + "save", false, true).text, "thanks");
-    EXPECT_THAT(
-        server.Requests(),
-        testing::ElementsAre(AllOf(StartsWith("POST /save/1/0 "), EndsWith("\n~name=~a%26b%3Dc&~score=~12")),
-                             AllOf(StartsWith("POST /save/0/1 "), EndsWith("\nname=a%26b%3Dc&score=12"))));
+    Post(server.Url() + "save", true, false);  // The form was left as it was, so it is encrypted once.
+    const auto encrypted = AllOf(StartsWith("POST /save/1/0 "), EndsWith("\n~name=~a%26b%3Dc&~score=~12"));
+    EXPECT_THAT(server.Requests(),
+                testing::ElementsAre(
+                    encrypted, AllOf(StartsWith("POST /save/0/1 "), EndsWith("\nname=a%26b%3Dc&score=12")),
+                    encrypted));
 }
 
 TEST_F(WebRequestTest, AFailedRequestStillAnswersWithItsStatusAndBody) {
