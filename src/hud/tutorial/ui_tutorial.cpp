@@ -79,7 +79,8 @@ void UITutorial::OnStart() {
     Use<EventBus>().Subscribe(GameConstant::TutorialDone, this, [this] { ShowVictory(); });
     GameManager::Instance().SetUpMap();
     SetUpCards();
-    aliveUnitTxt->text = "0";
+    // A string and not the bare literal, which g++ 12 at -O2 mistakes for an overlapping copy.
+    aliveUnitTxt->text = std::string("0");
     speedBtn->interactable = false;
     spellBoardBtn->interactable = false;
     startBtn->onClick.Connect(this, [this] { OnClickStartBtn(); });
