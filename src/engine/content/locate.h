@@ -1,5 +1,5 @@
-/// Finds the content of the running program: beside it in a build folder, or under share/ once it is
-/// installed.
+/// Finds the content of the running program: beside it in a build folder, or under share/games/ once it
+/// is installed.
 #pragma once
 
 #include <memory>
