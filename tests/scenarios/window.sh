@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program in a window, plays into a battle with real mouse events, and ends it with
-# SIGTERM, which the game hears as a quit. Run it under xvfb-run, with the build folder as its argument.
+# Installs the program, starts it in a window, plays into a battle with real mouse events, and ends it
+# with SIGTERM, which the game hears as a quit. Run it under xvfb-run, with the build folder as its
+# argument.
 set -euo pipefail
 build=$1
 size=960x540
@@ -39,11 +40,17 @@ await_screen() {
     exit 1
 }
 
+# Installed, it must find its content by itself, apart from where a save under ~/.local would go.
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+desktop-file-validate "$work/prefix/share/applications/tusk-and-tower.desktop"
+[[ -f $work/prefix/share/icons/hicolor/scalable/apps/tusk-and-tower.svg ]] || { echo "no icon"; exit 1; }
+[[ ! -e $work/prefix/share/tusk-and-tower ]] || { echo "the content went where the save goes"; exit 1; }
+
 seed_save | "$build/playtest" --save-dir "$work/save" >/dev/null
 touch "$work/log"
 # SDL never frees what it sets up for D-Bus.
 echo 'leak:libdbus-1' >"$work/leaks"
-LSAN_OPTIONS=suppressions=$work/leaks "$build/tusk-and-tower" --dev --size $size --save-dir "$work/save" 2>"$work/log" &
+LSAN_OPTIONS=suppressions=$work/leaks "$work/prefix/bin/tusk-and-tower" --dev --size $size --save-dir "$work/save" 2>"$work/log" &
 game=$!
 
 await_screen Home
