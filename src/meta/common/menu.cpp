@@ -44,9 +44,13 @@ void Replay(Object& effect) {
 }
 
 void PlaceWithinParent(Object& object, Vec2 point) {
+    // A tooltip that touches the edge of the screen looks cut off, so it keeps a little way from it.
+    constexpr Vec2 kMargin{24, 24};
     const Rect room = object.Parent()->WorldRect();
     const Rect own = object.LocalRect();
-    object.SetWorldPosition(Rect{room.min - own.min, room.max - own.max}.Nearest(point));
+    const Rect spots{room.min - own.min + kMargin, room.max - own.max - kMargin};
+    object.SetWorldPosition(
+        (spots.IsEmpty() ? Rect{room.min - own.min, room.max - own.max} : spots).Nearest(point));
 }
 
 std::string InGreen(std::string_view bonus) {

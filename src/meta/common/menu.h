@@ -19,7 +19,8 @@ void WatchAdFor(Button& button, const std::string& placement, std::function<void
 /// Starts an effect or a pop-in afresh.
 void Replay(Object& effect);
 
-/// Moves a tooltip to that point of the canvas, or as near to it as keeps all of it in its parent.
+/// Moves a tooltip to that point of the canvas, or as near to it as keeps all of it in its parent, a little
+/// way from its edges.
 void PlaceWithinParent(Object& object, Vec2 point);
 
 /// A bonus in the green that all screens show one in.
