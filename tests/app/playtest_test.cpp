@@ -52,7 +52,9 @@ TEST_F(PlaytestTest, ACommandThatCannotBeDoneSaysWhyAndTheGameGoesOn) {
                                                          {"look UISetting.nothing", "no field"},
                                                          {"look UISetting[7]", "there is no"},
                                                          {"tap UISetting.okBtn", "hidden"},
-                                                         {"until screen Game", "in vain"}};
+                                                         {"until screen Game", "in vain"},
+                                                         {"expect-actor Warrior speed 1", "maxHp or attack"},
+                                                         {"expect-actor Warrior maxHp 1", "no Warrior"}};
     for (const auto& [command, reason] : cases) {
         const Answer answer = RunCommand(driver, command);
         EXPECT_FALSE(answer.ok || answer.fatal) << command;

@@ -4,8 +4,10 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "battle/units/character_stats.h"
 #include "battle/units/home_base.h"
 #include "battle/units/unit.h"
 #include "engine/content/data.h"
@@ -166,9 +168,31 @@ Json Actors(const World& world) {
                           {"state", NameOf(actor->state)},
                           {"x", actor->Position().x},
                           {"y", actor->Position().y},
-                          {"hp", actor->characterStats->currentHp}});
+                          {"hp", actor->characterStats->currentHp},
+                          {"maxHp", actor->characterStats->maxHp},
+                          {"attack", actor->characterStats->InitialDamage()}});
     }
     return actors;
+}
+
+/// A number that the player's first actor of a class was given on the field, which shows what the menus
+/// sold.
+void ExpectActor(Driver& driver, Words& words, Json&) {
+    const std::string type = words.Next(), field = words.Next();
+    const float wanted = words.Number();
+    words.End();
+    if (field != "maxHp" && field != "attack") throw PlayError("expect-actor takes maxHp or attack");
+    for (const CharacterMain* actor : driver.Game().FindAll<CharacterMain>()) {
+        if ((!actor->Get<Unit>() && !actor->Get<HomeBase>()) || actor->army != Army::Player ||
+            NameOf(actor->classType) != type)
+            continue;
+        const CharacterStats& stats = *actor->characterStats;
+        const float found = field == "maxHp" ? stats.maxHp : stats.InitialDamage();
+        if (std::abs(found - wanted) > 0.01f)
+            throw PlayError(fmt::format("the {}'s {} is {:g}, not {:g}", type, field, found, wanted));
+        return;
+    }
+    throw PlayError(fmt::format("the player has no {} on the field", type));
 }
 
 void State(Driver& driver, Words& words, Json& answer) {
@@ -270,6 +294,7 @@ constexpr Command kCommands[] = {
     {"get", [](Driver& driver, Words& words,
                Json& answer) { answer["value"] = ToJson(driver.Save().Find(words.Last())); }},
     {"expect", Expect},
+    {"expect-actor", ExpectActor},
     {"clock", SetClock},
     {"ads", ScriptAds},
     {"store", ScriptStore},

@@ -33,6 +33,8 @@ public:
     /// The damage of one hit, with a fresh roll for a critical.
     float CurrentDamage() const;
     float CurrentAtkSpeed() const;
+    /// The damage of one hit before the auras and any critical.
+    float InitialDamage() const { return initAtk; }
     /// The part of a hit that the player's technology blocks, for either army.
     float CurrentDamageBlockByTech(float damageTaken) const { return techBlock * damageTaken; }
 
