@@ -49,6 +49,8 @@ TEST_F(IndicatorsTest, APinFollowsOnScreenAndAnArrowPointsFromTheEdge) {
     EXPECT_THAT(ScreenCentre(Panel().GetObject()), IsAbout(96, 540));
     Target().UpdateScale(1000);
     EXPECT_EQ(Panel().GetObject().scale, Vec2(0.2f));
+    Target().UpdateScale(0);
+    EXPECT_EQ(Panel().GetObject().scale, Vec2(viewer.maxScaleSize));
     MoveTo({101, 0});
     EXPECT_EQ(Marks(), "");
 }
