@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/random.h"
 #include "engine/draw/view.h"
 #include "hud/hud_test.h"
@@ -38,7 +40,7 @@ protected:
         ASSERT_TRUE(Asked()->IsActive() && IsInteractable(*Asked())) << Asked()->Path();
     }
 
-    /// Follows the hand, and where there is none attacks with whatever the gold buys.
+    /// Follows the hand, and where there is none keeps a few Miners and attacks with whatever the gold buys.
     void PlayToVictory() {
         for (int second = 0; !Shows("UITutorial.winPopup"); ++second) {
             ASSERT_LT(second, 900) << "the guide says: " << Says("UITutorial.textTutorial");
@@ -46,6 +48,7 @@ protected:
             if (Object* asked = Asked()) {
                 driver.Tap(*asked);
             } else {
+                if (Fielded(Miner) < 3 && CanTap("UITutorial.spawnMinerBtn")) Tap("UITutorial.spawnMinerBtn");
                 for (const char* target :
                      {"UITutorial.AgentBtn", "UITutorial.attackBtn", "UITutorial.spawnWarriorBtn"}) {
                     if (CanTap(target)) Tap(target);
@@ -151,6 +154,83 @@ TEST_F(GuideTest, TimeRunsWhileWhatIsAskedForIsRefused) {
     Tap("SpellButton[0]");
     EXPECT_EQ(Time().scale, 1);
     EXPECT_TRUE(CanTap("UITutorial.SpellBtn"));
+}
+
+// Each way that once stopped time on a button that would not answer, played on to the end.
+TEST_F(GuideTest, NoKnownDetourEndsTheLesson) {
+    // A real tap where the button is, whether or not it would take one.
+    const auto tapOn = [this](const std::string& target) {
+        driver.Tap(VisibleRect(driver.Find(target)).Centre());
+    };
+    const auto minerBeforeAndAfterTheStart = [&] {
+        tapOn("UITutorial.spawnMinerBtn");
+        Tap("UITutorial.startGameBtn");
+        tapOn("UITutorial.spawnMinerBtn");
+    };
+    struct Detour {
+        const char* name;
+        int level;
+        bool isStarted;
+        std::function<void()> take;
+    };
+    const Detour detours[] = {
+        {"Defend at once after the black hole", 1, true,
+         [&] {
+             FollowTo("SpellButton[10]");
+             Tap("SpellButton[10]");
+             tapOn("UITutorial.deffenBtn");
+         }},
+        {"Retreat twice, then Defend", 1, true,
+         [&] {
+             FollowTo("UITutorial.goHomeBtn");
+             Tap("UITutorial.goHomeBtn");
+             tapOn("UITutorial.goHomeBtn");
+             tapOn("UITutorial.deffenBtn");
+         }},
+        {"a third Crossbowman without the gold", 1, true,
+         [&] {
+             FollowTo("UITutorial.spawnRangeBtn");
+             SetGold(0);
+             Tap("UITutorial.spawnRangeBtn", 3);
+             EXPECT_EQ(Time().scale, 1);
+             SetGold(1000);
+         }},
+        {"the black hole with no enemy on the field", 1, true,
+         [&] {
+             FollowTo("SpellButton[10]");
+             KillAll(Books().listEnemyUnit);
+             Tap("SpellButton[10]");
+         }},
+        {"a Miner before the start and just after it", 1, false, minerBeforeAndAfterTheStart},
+        {"a Miner before the start and just after it", 2, false, minerBeforeAndAfterTheStart},
+        {"a Miner after the whole army has died", 1, true,
+         [&] {
+             FollowTo("UITutorial.spawnMinerBtn");
+             KillAll(Books().listPlayerUnit);
+             Tap("UITutorial.spawnMinerBtn");
+         }},
+        {"the aura held during an attack", 2, true,
+         [&] {
+             Tap("UITutorial.attackBtn");
+             FollowTo("ClassBuffButton[0]");
+             Tap("ClassBuffButton[0]");
+         }},
+        {"the overview closed twice", 0, true,
+         [&] {
+             FollowTo("CloseCoutter.close");
+             Tap("CloseCoutter.close", 2);
+         }},
+    };
+    for (const Detour& detour : detours) {
+        SCOPED_TRACE(fmt::format("level {}: {}", detour.level, detour.name));
+        detour.isStarted ? Begin(detour.level) : Open(detour.level, "Tutorial");
+        detour.take();
+        for (int frame = 0; frame < 300; ++frame) {
+            ASSERT_NO_FATAL_FAILURE(ExpectNoDeadEnd());
+            driver.Wait(1.f / 60);
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayToVictory());
+    }
 }
 
 TEST_F(GuideTest, HoldingTheAuraLeavesTheOrdersAsTheyAre) {
