@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/frame_report.h"
 #include "engine/audio/openal_output.h"
 #include "engine/content/content.h"
 #include "engine/content/locate.h"
@@ -47,7 +48,7 @@ bool HearWindow(Window& window, World& world) {
     return true;
 }
 
-int Play(AppSettings settings, bool fullscreen) {
+int Play(AppSettings settings, bool fullscreen, FrameReport& report) {
     if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
     if (settings.dev) SetLogLevel(LogLevel::Info);
     const std::unique_ptr<Content> content = OpenShippedContent();
@@ -62,10 +63,14 @@ int Play(AppSettings settings, bool fullscreen) {
     for (Pacer pacer; HearWindow(window, app.world);) {
         if (window.IsMinimised()) {
             window.WaitForEvent();
+            report.Resume();
             continue;
         }
-        for (int frames = pacer.WaitForFrames(); frames > 0; --frames) app.world.Step();
+        const int frames = pacer.WaitForFrames();
+        report.Begin();
+        for (int frame = 0; frame < frames; ++frame) app.world.Step();
         window.Show(app.world);
+        report.Shown(app.world.ScreenName());
     }
     app.Quit();
     return save->IsSaved() ? 0 : 1;
@@ -76,6 +81,7 @@ int Play(AppSettings settings, bool fullscreen) {
 
 int main(int argc, char** argv) {
     using namespace tusk;
+    FrameReport report(FrameReport::Clock::now());
     AppSettings settings{.saveFolder = "", .size = {1280, 720}, .seed = std::random_device()()};
     bool fullscreen = false;
     return CommandLine("Tusk & Tower: train an army, mine crystals and bring down the enemy's tower.")
@@ -84,5 +90,5 @@ int main(int argc, char** argv) {
         .ScreenSize(settings.size)
         .Flag("--fullscreen", fullscreen, "Fill the screen; F11 switches")
         .Flag("--dev", settings.dev, "Turn on the development keys, the level field and the full log")
-        .Run(argc, argv, [&] { return Play(settings, fullscreen); });
+        .Run(argc, argv, [&] { return Play(settings, fullscreen, report); });
 }
