@@ -1,4 +1,6 @@
 /// The game in a window.
+#include <malloc.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -49,6 +51,10 @@ bool HearWindow(Window& window, World& world) {
 }
 
 int Play(AppSettings settings, bool fullscreen, FrameReport& report) {
+    // A texture, a page being unpacked or a decoded tune goes back to the system as soon as it is freed.
+    // Left to itself, the C library would keep such blocks in its heap once one had been freed.
+    constexpr int kBlocksOfTheirOwn = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kBlocksOfTheirOwn);
     if (settings.saveFolder.empty()) settings.saveFolder = DefaultSaveFolder();
     if (settings.dev) SetLogLevel(LogLevel::Info);
     const std::unique_ptr<Content> content = OpenShippedContent();
