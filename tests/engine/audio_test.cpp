@@ -167,6 +167,20 @@ TEST_F(Speakers, ALoopComesRoundToTheSampleAndPitchShortensIt) {
     EXPECT_TRUE(std::ranges::equal(first, second, [](float a, float b) { return std::abs(a - b) < 2e-3f; }));
 }
 
+TEST_F(Speakers, ATuneThatEndsIsLetGoAndDecodedAgainWhenItComesBack) {
+    AudioSource& tune = Source("clip: music/menu, bus: Music, loop: true, playOnEnable: true");
+    mixer.PlayOneShot(sword);
+    EXPECT_TRUE(IsAudible());
+    EXPECT_EQ(output->SoundsHeld(), 2);
+    tune.Stop();
+    Listen(120);
+    EXPECT_FALSE(IsAudible());
+    EXPECT_EQ(output->SoundsHeld(), 1);
+    tune.Play();
+    EXPECT_TRUE(IsAudible());
+    EXPECT_EQ(output->SoundsHeld(), 2);
+}
+
 TEST_F(Speakers, FiftyBlowsAtOnceAreNoLouderThanOne) {
     mixer.PlayOneShot(sword);
     const float one = Peak(60);

@@ -30,6 +30,10 @@ constexpr float kCopyDetune = 0.06f;
 /// Longer than the stretch that a device mixes at once.
 constexpr int kFadeFrames = 6;
 
+/// A sound this long is a tune, which takes tens of megabytes decoded. Once nothing plays it, it is let
+/// go, and decoded again if it comes back.
+constexpr float kTuneSeconds = 30;
+
 /// Shuts standard error for as long as it lives.
 class MutedStandardError {
 public:
@@ -190,15 +194,35 @@ void OpenAlOutput::Update(Channel& channel, const Voice& voice) {
 
 void OpenAlOutput::Release(std::vector<Channel>::iterator channel) {
     alSourcef(channel->source, AL_GAIN, 0);
-    fading.push_back({channel->source, kFadeFrames});
+    fading.push_back({channel->source, channel->voice.sound, kFadeFrames});
     channels.erase(channel);
 }
 
 void OpenAlOutput::SweepFading() {
+    std::vector<Sound> faded;
     for (FadingSource& entry : fading) {
-        if (--entry.framesLeft == 0) alDeleteSources(1, &entry.source);
+        if (--entry.framesLeft > 0) continue;
+        alDeleteSources(1, &entry.source);
+        faded.push_back(entry.sound);
     }
     std::erase_if(fading, [](const FadingSource& entry) { return entry.framesLeft == 0; });
+    for (const Sound sound : faded) ForgetUnheardTune(sound);
+}
+
+void OpenAlOutput::ForgetUnheardTune(Sound sound) {
+    if (sound.Seconds() < kTuneSeconds) return;
+    if (std::ranges::any_of(channels,
+                            [sound](const Channel& channel) { return channel.voice.sound == sound; }) ||
+        std::ranges::find(fading, sound, &FadingSource::sound) != fading.end()) {
+        return;
+    }
+    const auto found = buffers.find(sound);
+    if (found == buffers.end() ||
+        found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    if (const ALuint buffer = found->second.get()) alDeleteBuffers(1, &buffer);
+    buffers.erase(found);
 }
 
 unsigned OpenAlOutput::BufferOf(Sound sound) {

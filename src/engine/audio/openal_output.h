@@ -31,6 +31,9 @@ public:
     /// Mixes the next stretch of a loopback output, left and right in turn.
     void Render(std::span<float> samples);
 
+    /// How many sounds are kept decoded, or are being decoded.
+    size_t SoundsHeld() const { return buffers.size(); }
+
 private:
     struct Device;
 
@@ -46,6 +49,7 @@ private:
     /// A source that was turned down, to be deleted once that has been heard. Stopping dead would click.
     struct FadingSource {
         unsigned source;
+        Sound sound;
         int framesLeft;
     };
 
@@ -56,6 +60,7 @@ private:
     void Release(std::vector<Channel>::iterator channel);
     void Update(Channel& channel, const Voice& voice);
     void SweepFading();
+    void ForgetUnheardTune(Sound sound);
 
     /// The sound's buffer, or 0 while a worker thread is still decoding it.
     unsigned BufferOf(Sound sound);
