@@ -47,7 +47,7 @@ TEST_F(KdTreeTest, FindsWhatLookingAtEveryItemFinds) {
             };
             Bird* nearest = std::ranges::min(birds, {}, distance);
             ASSERT_EQ(tree.FindClosest(point), nearest);
-            ASSERT_THAT(tree.FindClose(point), testing::Contains(nearest));
+            ASSERT_THAT(tree.FindClose(point, 0.01f), testing::Contains(nearest));
         }
         EXPECT_GT(tree.AverageSearchDeep, 1);
         EXPECT_LT(tree.AverageSearchLength, 100);

@@ -109,8 +109,8 @@ public:
     }
 
     /// Every item that the search for the nearest had to look at, in that order: a rough neighbourhood
-    /// that always holds the nearest, however far away it is.
-    std::vector<T*> FindClose(Vec3 position) {
+    /// that always holds the nearest, however far away it is. The distance is not a limit here.
+    std::vector<T*> FindClose(Vec3 position, float /*nearestDist*/ = 0) {
         FindClosest(position);
         std::vector<T*> examined;
         for (const int at : open) {
