@@ -91,6 +91,18 @@ TEST_F(RecyclingTest, ALongGridHasNoHolesWhereverItIsScrolled) {
     EXPECT_EQ(Entries(grid, true), std::pair(0, 14));
 }
 
+TEST_F(RecyclingTest, TheSpareLinesAreAuthoredAndTheWindowStaysFull) {
+    auto& grid = List<OptimizedVerticalScrollView>(
+        "OptimizedVerticalScrollView: { totalCellOnRow: 3, mTotalBuffer: 1 }", true);
+    grid.Init(1000);
+    EXPECT_EQ(Entries(grid), std::pair(0, 17));
+    for (const auto& [target, first, last] : {std::tuple(30, 30, 44), {500, 498, 512}, {999, 987, 999}}) {
+        grid.MoveToTargetIndex(target);
+        RunFrames(1);
+        EXPECT_EQ(Entries(grid, true), std::pair(first, last));
+    }
+}
+
 TEST_F(RecyclingTest, ARebuiltGridCanGoStraightBackToWhereItWas) {
     auto& grid = List<OptimizedVerticalScrollView>("OptimizedVerticalScrollView:", true);
     for (int round = 0; round < 2; ++round) {

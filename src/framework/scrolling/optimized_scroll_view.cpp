@@ -15,7 +15,6 @@ TUSK_COMPONENT(OptimizedVerticalScrollView);
 
 namespace {
 
-constexpr int kSpareLines = 2;
 constexpr int kFirstPoolSize = 5;
 
 int RoundUp(float value) {
@@ -34,7 +33,7 @@ void OptimizedScrollItemTest::UpdateContent(int pIndex) {
 }
 
 void RecyclingScrollView::Describe(Fields& fields) {
-    fields("total", total)("spacing", spacing).Optional("prefab", prefab);
+    fields("total", total)("spacing", spacing)("mTotalBuffer", mTotalBuffer).Optional("prefab", prefab);
     fields("scrollView", scrollView)("scrollbar", scrollbar)("container", container)("mask", mask);
 }
 
@@ -65,7 +64,7 @@ void RecyclingScrollView::Build(int entries, bool force) {
     scrollbar->SetValue(Direction == ScrollDirection::Vertical ? 1 : 0);
 
     mTotalVisible = CellsPerLine() * RoundUp(LinesInWindow());
-    mOptimizedTotal = std::min(total, mTotalVisible + kSpareLines * CellsPerLine());
+    mOptimizedTotal = std::min(total, mTotalVisible + SpareLines() * CellsPerLine());
     for (int entry = 0; entry < mOptimizedTotal; ++entry) {
         OptimizedScrollItem& item = ComponentExtension::Obtain(mListItem, container.Get());
         item.SetActive(true);
@@ -98,7 +97,7 @@ float RecyclingScrollView::LinesInWindow() const {
 int RecyclingScrollView::FirstEntryAt(float progress) const {
     const int cells = CellsPerLine();
     const int wanted = RoundUp(std::min(progress + Lead(), 1.f) * static_cast<float>(total - mTotalVisible)) -
-                       kSpareLines * cells;
+                       SpareLines() * cells;
 
     // In a long list the lead comes to more than the spare lines, and would leave a hole in the window.
     const float linesPassed = progress * (static_cast<float>(LineCount()) - LinesInWindow());

@@ -51,6 +51,7 @@ public:
     Ref<OptimizedScrollItem> prefab;
     int total = 1;
     float spacing = 0;
+    int mTotalBuffer = 2;  ///< Lines of spare items beyond those that fill the window.
 
 protected:
     explicit RecyclingScrollView(ScrollDirection direction) : Direction(direction) {}
@@ -75,6 +76,7 @@ private:
     int Axis() const { return static_cast<int>(Direction); }
     float LinesInWindow() const;
     int LineCount() const { return (total + CellsPerLine() - 1) / CellsPerLine(); }
+    int SpareLines() const { return std::max(mTotalBuffer, 0); }
     int FirstEntryAt(float progress) const;
     void ShowEntriesAt(float progress);
     void ResetPool();
