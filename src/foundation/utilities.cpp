@@ -45,6 +45,10 @@ void SwitchSpriteGraphic::Describe(Fields& fields) {
     fields("sprites", sprites).Optional("spriteRenderer", spriteRenderer);
 }
 
+void SwitchSpriteGraphic::OnStart() {
+    if (!spriteRenderer) spriteRenderer = Get<Image>();
+}
+
 void SwitchSpriteGraphic::SwitchSprite(bool active) {
     isActive = active;
     if (spriteRenderer) spriteRenderer->picture = sprites[active ? 1 : 0];

@@ -94,6 +94,8 @@ public:
     bool IsActive() const { return isActive; }
 
 private:
+    void OnStart() override;
+
     std::array<Picture, 2> sprites;  ///< Off, then on.
     Ref<Image> spriteRenderer;       ///< Its own object's, unless another is named.
     bool isActive = false;

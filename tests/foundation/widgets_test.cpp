@@ -83,5 +83,17 @@ TEST_F(WidgetsTest, AListReusesItsFreeItemsBeforeItGrows) {
     EXPECT_TRUE(ComponentExtension::IsPrefab(Template("ui/badge").Original()));
 }
 
+TEST_F(WidgetsTest, ASpriteSwitchDrawsOnItsOwnImageUnlessToldOtherwise) {
+    Object& icon =
+        Build("{ Image: kit/hand, SwitchSpriteGraphic: { sprites: [kit/hand, kit/white] } }", &screen);
+    RunFrames(1);
+    SwitchSpriteGraphic& graphic = *icon.Get<SwitchSpriteGraphic>();
+    graphic.SwitchSprite(true);
+    EXPECT_TRUE(graphic.IsActive());
+    EXPECT_EQ(icon.Get<Image>()->picture, Picture::Find("kit/white"));
+    graphic.SwitchSprite(false);
+    EXPECT_EQ(icon.Get<Image>()->picture, Picture::Find("kit/hand"));
+}
+
 }  // namespace
 }  // namespace tusk
