@@ -82,8 +82,8 @@ bool RaycastUtilities::IsPointerOverUIElement() {
 }
 
 bool RaycastUtilities::IsPointerOverUIButtonElement() {
-    const Object* hit = HitAt(Use<Input>().PointerPosition());
-    return hit && hit->Get<Button>();
+    return std::ranges::any_of(HitsAt(Use<Input>().PointerPosition()),
+                               [](const Object* hit) { return hit->Get<Button>() != nullptr; });
 }
 
 }  // namespace tusk

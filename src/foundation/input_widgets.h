@@ -64,7 +64,7 @@ namespace RaycastUtilities {
 
 bool IsPointerOverUIElement();
 
-/// A button behind a popup does not count.
+/// Whether any of what is there is a button, also one that a popup covers.
 bool IsPointerOverUIButtonElement();
 
 }  // namespace RaycastUtilities

@@ -95,5 +95,24 @@ TEST_F(WidgetsTest, ASpriteSwitchDrawsOnItsOwnImageUnlessToldOtherwise) {
     EXPECT_EQ(icon.Get<Image>()->picture, Picture::Find("kit/hand"));
 }
 
+TEST_F(WidgetsTest, ThePointerIsOverAButtonOnlyWhereThereIsOne) {
+    const auto over = [] {
+        return std::pair(RaycastUtilities::IsPointerOverUIElement(),
+                         RaycastUtilities::IsPointerOverUIButtonElement());
+    };
+    PressAt(ScreenCentre(button));
+    EXPECT_EQ(over(), std::pair(true, true));
+    ReleasePointer();
+
+    Build("{ size: 6000, Image: { color: \"#00000080\" }, Blocker: }", &screen);
+    PressAt(ScreenCentre(button));
+    EXPECT_EQ(over(), std::pair(true, true)) << "a button under a panel is still there";
+    ReleasePointer();
+
+    button.SetActive(false);
+    PressAt(ScreenCentre(button));
+    EXPECT_EQ(over(), std::pair(true, false));
+}
+
 }  // namespace
 }  // namespace tusk
