@@ -29,6 +29,33 @@ TEST_F(TablesTest, BandsBecomeARowALevelWithTheirCurvesReadOff) {
                   {1, 0, 1, 1}, {2, 2, 1, 1}, {3, 3, 1.5f, 1}, {9, 5, 2, 1}, {2, 7, 1, 1}, {4, 7, 2, 1}}));
 }
 
+TEST_F(TablesTest, TheDesignersOwnColumnsAreReadAndSteerNothing) {
+    // The wave number orders nothing: a level's rows stay in the order written.
+    const Data waves = Data::Parse(R"(
+        curves:
+        listWave:
+          - [levels, Wave, ClassID, StartTime]
+          - [4,      2,    Giant,   30]
+          - [4,      1,    Warrior, 0])",
+                                   "waves.yaml");
+    std::vector<std::pair<int, ClassType>> rows;
+    for (const WaveInfo& row : Read<DataLevelContainer>(waves).WavesOf(4))
+        rows.emplace_back(row.Wave, row.ClassID);
+    EXPECT_EQ(rows, (decltype(rows){{2, ClassType::Giant}, {1, ClassType::Warrior}}));
+
+    const auto rarities = Read<RarityData>(Data::Parse(
+        "- { rarityType: Rare, rarityBuff: 1.1, description: Gleams, auraUnlock: 2, piecesUpgraded: 30 }",
+        "rarities.yaml"));
+    EXPECT_FLOAT_EQ(rarities.GetRarityDataByType(RarityType::Rare)->rarityBuff, 1.1f);
+    EXPECT_EQ(rarities.GetRarityDataByType(RarityType::Rare)->piecesUpgraded, 30);
+
+    const auto card = Read<BonusData>(
+        Data::Parse("{ id: 3, bonusHp: 0.1, normalBonus: true, specialBonus: true, summonedBonus: true }",
+                    "talents.yaml"));
+    EXPECT_TRUE(card.normalBonus && card.specialBonus && card.summonedBonus);
+    EXPECT_FLOAT_EQ(card.bonusHp, 0.1f);
+}
+
 TEST_F(TablesTest, AMalformedRowNamesItsLine) {
     for (const std::string row :
          {"[1, Giant]", "[5-2, Giant, 1]", "[1, Giant, { 4: 1, 2: 1 }]", "[1, Dragon, 1]"}) {

@@ -5,7 +5,7 @@
 namespace tusk {
 
 void WaveInfo::Describe(Fields& fields) {
-    fields("Level", Level)("ClassID", ClassID)("StartTime", StartTime)("DelayTime", DelayTime);
+    fields("Level", Level)("Wave", Wave)("ClassID", ClassID)("StartTime", StartTime)("DelayTime", DelayTime);
     fields("HPScale", HPScale)("ATKScale", ATKScale)("ASScale", ASScale);
 }
 

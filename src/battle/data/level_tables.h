@@ -13,6 +13,7 @@ struct WaveInfo {
     void Describe(Fields& fields);
 
     int Level = 0;
+    int Wave = 0;  ///< For the designer: a level's rows all run side by side, whatever their wave.
     ClassType ClassID{};
     float StartTime = 0;
     float DelayTime = 0;

@@ -47,6 +47,7 @@ void ClassBuffData::Describe(Fields& fields) {
 
 void BonusData::Describe(Fields& fields) {
     fields("type", type)("id", id)("name", name)("levelBonus", levelBonus)("gemCost", gemCost);
+    fields("normalBonus", normalBonus)("specialBonus", specialBonus)("summonedBonus", summonedBonus);
     fields("bonusHp", bonusHp)("bonusAtk", bonusAtk)("bonusAs", bonusAs)("bonusMs", bonusMs);
     fields("blockDmg", blockDmg)("reduceGoldCost", reduceGoldCost)("bonusStartUnit", bonusStartUnit);
     fields("bonusGold", bonusGold)("sumUnitAs", sumUnitAs)("sumUnitMs", sumUnitMs);
@@ -71,7 +72,8 @@ void ReadValue(const Data& data, CharacterPrefabData& table) {
 }
 
 void RarityTypeData::Describe(Fields& fields) {
-    fields("rarityType", rarityType)("rarityBuff", rarityBuff);
+    fields("rarityType", rarityType)("rarityBuff", rarityBuff)("description", description);
+    fields("auraUnlock", auraUnlock)("piecesUpgraded", piecesUpgraded);
 }
 
 void RarityData::Describe(Fields& fields) {

@@ -85,6 +85,9 @@ struct BonusData {
     std::string name;
     int levelBonus = 0;  ///< The class level that unlocks it.
     int gemCost = 0;
+    bool normalBonus = false;  ///< These three are the designer's marks, which no rule reads.
+    bool specialBonus = false;
+    bool summonedBonus = false;
     float bonusHp = 0;
     float bonusAtk = 0;
     float bonusAs = 0;
@@ -157,7 +160,10 @@ struct RarityTypeData {
     void Describe(Fields& fields);
 
     RarityType rarityType{};
-    float rarityBuff = 0;  ///< Multiplies a player unit's health and attack.
+    float rarityBuff = 0;     ///< Multiplies a player unit's health and attack.
+    std::string description;  ///< These three are the designer's notes, which no rule reads.
+    int auraUnlock = 0;
+    int piecesUpgraded = 0;
 };
 
 /// tables/rarities.
