@@ -196,6 +196,26 @@ TEST_F(BattleScreenTest, AnAuraLightsItsIconAndExplainsItselfWhileHeld) {
     EXPECT_FALSE(Shows("UiSpellManager.descriptionSpellPopup"));
 }
 
+TEST_F(BattleScreenTest, AnEnemyBossIsAnnouncedForFiveSecondsOfPlay) {
+    StartQuietBattle();
+    EnemyAIController::Instance().CreateEnemy(SkeletonBoss);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(Shows("UiInGameManager.warningPopup"));
+
+    Tap("UiInGameManager.pauseBtn");
+    driver.Wait(6);
+    EXPECT_TRUE(Shows("UiInGameManager.warningPopup")) << "a pause holds it";
+    Tap("UIPauseGame.resumeBtn");
+    driver.Wait(4.6f);
+    EXPECT_TRUE(Shows("UiInGameManager.warningPopup"));
+    driver.Wait(0.5f);
+    EXPECT_FALSE(Shows("UiInGameManager.warningPopup"));
+
+    EnemyAIController::Instance().CreateEnemy(Giant);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(Shows("UiInGameManager.warningPopup")) << "only a boss is announced";
+}
+
 TEST_F(BattleScreenTest, TheDevelopmentKeysNeedTheirSwitch) {
     StartQuietBattle();
     for (const bool dev : {false, true}) {
