@@ -47,14 +47,26 @@ void Upload(SDL_Texture* texture, const Bitmap& rows, int top) {
     SDL_UpdateTexture(texture, &area, rows.pixels.data(), rows.width * 4);
 }
 
-void UploadArt(SDL_Texture* texture, const TextureKey& key) {
-    key.page->Read([&](const Bitmap& band, int top) {
-        const bool grey = key.kind == TextureKey::Kind::GreyArt;
-        if (key.halvings == 0 && !grey) return Upload(texture, band, top);
-        Bitmap rows = key.halvings > 0 ? Halved(band) : band;
-        for (int done = 1; done < key.halvings; ++done) rows = Halved(rows);
-        if (grey) MakeGrey(rows);
-        Upload(texture, rows, top >> key.halvings);
+/// Fills the textures of one page, at whatever sizes and in whatever colours they are drawn, from a
+/// single unpacking of it. Each band is halved once for each size down.
+void UploadArt(const AtlasPage& page, const std::vector<std::pair<TextureKey, SDL_Texture*>>& wanted) {
+    page.Read([&](const Bitmap& band, int top) {
+        std::vector<Bitmap> smaller;
+        const auto halved = [&](int halvings) -> const Bitmap& {
+            while (std::ssize(smaller) < halvings)
+                smaller.push_back(Halved(smaller.empty() ? band : smaller.back()));
+            return halvings == 0 ? band : smaller[halvings - 1];
+        };
+        for (const auto& [key, texture] : wanted) {
+            const Bitmap& rows = halved(key.halvings);
+            if (key.kind == TextureKey::Kind::GreyArt) {
+                Bitmap grey = rows;
+                MakeGrey(grey);
+                Upload(texture, grey, top >> key.halvings);
+            } else {
+                Upload(texture, rows, top >> key.halvings);
+            }
+        }
     });
 }
 
@@ -90,6 +102,7 @@ void Renderer::DropUnused(const DrawList& list) {
 
 void Renderer::Draw(DrawList& list) {
     UploadGlyphs(list.glyphs);
+    UploadNewArt(list);
     const size_t drawn = DrawOffscreens(list);
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g),
@@ -147,9 +160,23 @@ SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
     if (key.kind == TextureKey::Kind::Camera) {
         return textures.emplace(key, MakeTexture(key.side, key.side, true)).first->second.get();
     }
+    SDL_Texture* texture = MakeArtTexture(key);
+    UploadArt(*key.page, {{key, texture}});
+    return texture;
+}
+
+SDL_Texture* Renderer::MakeArtTexture(const TextureKey& key) {
     Texture texture = MakeTexture(key.page->width >> key.halvings, key.page->height >> key.halvings);
-    UploadArt(texture.get(), key);
     return textures.emplace(key, std::move(texture)).first->second.get();
+}
+
+void Renderer::UploadNewArt(const DrawList& list) {
+    std::map<const AtlasPage*, std::vector<std::pair<TextureKey, SDL_Texture*>>> byPage;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const TextureKey& key = batch.material.texture;
+        if (key.page && !textures.contains(key)) byPage[key.page].emplace_back(key, MakeArtTexture(key));
+    }
+    for (const auto& [page, wanted] : byPage) UploadArt(*page, wanted);
 }
 
 void Renderer::UploadGlyphs(GlyphPage& glyphs) {

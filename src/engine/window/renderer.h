@@ -35,6 +35,9 @@ private:
 
     Texture MakeTexture(int width, int height, bool drawnInto = false) const;
     SDL_Texture* TextureFor(const TextureKey& key);
+    SDL_Texture* MakeArtTexture(const TextureKey& key);
+    /// Makes the pictures that the list uses for the first time, unpacking each page once.
+    void UploadNewArt(const DrawList& list);
     void UploadGlyphs(GlyphPage& glyphs);
     /// Returns how many batches that took.
     size_t DrawOffscreens(const DrawList& list);
