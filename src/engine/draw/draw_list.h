@@ -27,6 +27,9 @@ struct TextureKey {
     int halvings = 0;  ///< How often the page is reduced, for what is drawn much smaller than it was baked.
     std::uint64_t camera = 0;  ///< The serial of a TextureCamera.
     int side = 0;              ///< Of its square texture.
+    /// The part of the page that a grey texture holds, in texels from its top left: left, top, width and
+    /// height, each a multiple of 4. Disabled looks are few, so they are not made for whole pages.
+    std::array<int, 4> area{};
 };
 
 /// The disabled look of a colour.

@@ -26,6 +26,32 @@ Quad MakeQuad(const Rect& rect, const Affine& toScreen, const Affine& toTexture,
 }
 
 /// Lays one rectangle over another.
+/// The picture's texels and a margin round them that filtering reaches into, even two halvings down, on
+/// a grid of 4 texels so that halving the part gives the texels that halving the page does.
+std::array<int, 4> GreyArea(const AtlasRegion& region) {
+    const AtlasPage& page = *region.page;
+    const Vec2 corner =
+        (region.toPage * Vec2{region.ink.min.x, region.ink.max.y}) * Vec2{page.width, page.height};
+    const Vec2 size = region.ink.Size() * region.texelsPerPixel;
+    constexpr int kMargin = 8, kGrid = 4;
+    const auto down = [](float texel, int most) {
+        return std::clamp(static_cast<int>(std::floor(texel)) - kMargin, 0, most) / kGrid * kGrid;
+    };
+    const auto up = [](float texel, int most) {
+        return std::min((static_cast<int>(std::ceil(texel)) + kMargin + kGrid - 1) / kGrid * kGrid, most);
+    };
+    const int left = down(corner.x, page.width), top = down(corner.y, page.height);
+    return {left, top, up(corner.x + size.x, page.width) - left, up(corner.y + size.y, page.height) - top};
+}
+
+/// From a picture's pixels to the coordinates of the texture that the material draws it from.
+Affine ToTexture(const AtlasRegion& region, const Material& material) {
+    const auto [left, top, width, height] = material.texture.area;
+    if (width == 0) return region.toPage;
+    const Vec2 pageSize{region.page->width, region.page->height}, size{width, height};
+    return Affine::From(-Vec2{left, top} / size, 0, pageSize / size) * region.toPage;
+}
+
 Affine Mapping(const Rect& from, const Rect& to) {
     const Vec2 scale = to.Size() / from.Size();
     return Affine::From(to.min - from.min * scale, 0, scale);
@@ -120,7 +146,8 @@ void Painter::Stretch(Picture picture, const Rect& rect, Color color, Blend blen
             const Rect source{{from[column].x, from[row].y}, {from[column + 1].x, from[row + 1].y}};
             const Rect target{{to[column].x, to[row].y}, {to[column + 1].x, to[row + 1].y}};
             if (target.IsEmpty()) continue;
-            list->Add(material, MakeQuad(target, transform, region.toPage * Mapping(target, source), packed));
+            list->Add(material, MakeQuad(target, transform,
+                                         ToTexture(region, material) * Mapping(target, source), packed));
         }
     }
 }
@@ -143,7 +170,7 @@ void Painter::Sweep(Picture picture, const Rect& rect, float turn, Color color, 
         const AtlasRegion& region = picture.Region();
         material = MaterialFor(region, transform * Mapping(region.frame, rect));
         area = Mapping(region.frame, rect).Bounds(region.ink);
-        toTexture = region.toPage * Mapping(rect, region.frame);
+        toTexture = ToTexture(region, material) * Mapping(rect, region.frame);
     }
     const PackedColor packed = Premultiplied(color * tint, blend);
     const auto vertex = [&](Vec2 point) { return Vertex{transform * point, packed, toTexture * point}; };
@@ -223,6 +250,7 @@ Color Painter::Toned(Color color) const {
 
 Material Painter::MaterialFor(const AtlasRegion& region, const Affine& toScreen) const {
     Material material{{grey ? TextureKey::Kind::GreyArt : TextureKey::Kind::Art, region.page}, clip};
+    if (grey) material.texture.area = GreyArea(region);
     if (onField) return material;
 
     // Below about half size, filtering skips texels and outlines break up. The atlas allows two halvings.
@@ -239,8 +267,9 @@ void Painter::AddPatch(const AtlasRegion& region, const Rect& part, const Affine
     color = color * tint;
     if (color.a <= 0 || clip.Intersection(toScreen.Bounds(part)).IsEmpty()) return;
     const PackedColor packed = Premultiplied(color, blend);
+    const Affine toTexture = ToTexture(region, material);
     const auto add = [&](const Rect& band) {
-        if (!band.IsEmpty()) list->Add(material, MakeQuad(band, toScreen, region.toPage, packed));
+        if (!band.IsEmpty()) list->Add(material, MakeQuad(band, toScreen, toTexture, packed));
     };
 
     const Rect solid = part.Intersection(region.solid);

@@ -47,6 +47,25 @@ void Upload(SDL_Texture* texture, const Bitmap& rows, int top) {
     SDL_UpdateTexture(texture, &area, rows.pixels.data(), rows.width * 4);
 }
 
+/// Fills the rows of a grey texture that fall in this band, which is the page's at full size.
+void UploadGrey(SDL_Texture* texture, const TextureKey& key, const Bitmap& band, int top,
+                const std::function<const Bitmap&(int halvings)>& halved) {
+    const auto [left, areaTop, width, height] = key.area;
+    const int first = std::max(top, areaTop), end = std::min(top + band.height, areaTop + height);
+    if (first >= end) return;
+    const Bitmap& rows = halved(key.halvings);
+    const int shift = key.halvings, bandTop = top >> shift;
+    Bitmap grey{width >> shift, (end - first) >> shift};
+    grey.pixels.reserve(static_cast<size_t>(grey.width) * grey.height);
+    for (int y = first >> shift; y < end >> shift; ++y) {
+        const auto row =
+            rows.pixels.begin() + static_cast<std::ptrdiff_t>(y - bandTop) * rows.width + (left >> shift);
+        grey.pixels.insert(grey.pixels.end(), row, row + grey.width);
+    }
+    MakeGrey(grey);
+    Upload(texture, grey, (first - areaTop) >> shift);
+}
+
 /// Fills the textures of one page, at whatever sizes and in whatever colours they are drawn, from a
 /// single unpacking of it. Each band is halved once for each size down.
 void UploadArt(const AtlasPage& page, const std::vector<std::pair<TextureKey, SDL_Texture*>>& wanted) {
@@ -58,13 +77,10 @@ void UploadArt(const AtlasPage& page, const std::vector<std::pair<TextureKey, SD
             return halvings == 0 ? band : smaller[halvings - 1];
         };
         for (const auto& [key, texture] : wanted) {
-            const Bitmap& rows = halved(key.halvings);
             if (key.kind == TextureKey::Kind::GreyArt) {
-                Bitmap grey = rows;
-                MakeGrey(grey);
-                Upload(texture, grey, top >> key.halvings);
+                UploadGrey(texture, key, band, top, halved);
             } else {
-                Upload(texture, rows, top >> key.halvings);
+                Upload(texture, halved(key.halvings), top >> key.halvings);
             }
         }
     });
@@ -166,7 +182,9 @@ SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
 }
 
 SDL_Texture* Renderer::MakeArtTexture(const TextureKey& key) {
-    Texture texture = MakeTexture(key.page->width >> key.halvings, key.page->height >> key.halvings);
+    const bool part = key.area[2] > 0;
+    const int width = part ? key.area[2] : key.page->width, height = part ? key.area[3] : key.page->height;
+    Texture texture = MakeTexture(width >> key.halvings, height >> key.halvings);
     return textures.emplace(key, std::move(texture)).first->second.get();
 }
 
