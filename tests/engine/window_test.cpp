@@ -47,6 +47,34 @@ TEST_F(WindowTest, PixelsAreBlendedAddedGreyedAndClipped) {
     EXPECT_THROW(window.SaveShot(world, TempFolder().path + "/missing/shot.png"), std::runtime_error);
 }
 
+/// A disabled look is greyed from a texture of the picture's own part of its page, at each size that
+/// the page is reduced to.
+TEST_F(WindowTest, ADisabledPictureIsItsOwnPixelsGreyedAtEverySize) {
+    Build(R"(Camera: { background: "#000000" })");
+    Object& canvas = Build("Canvas:");
+    for (const int size : {150, 400, 1000}) {
+        SCOPED_TRACE(size);
+        Object& button = Build("{ size: " + std::to_string(size) + ", Image: kit/button/green }", &canvas);
+        const Bitmap shown = window.Capture(world);
+        button.Add<Disabled>();
+        const Bitmap greyed = window.Capture(world);
+        button.SetActive(false);
+
+        int coloured = 0;
+        for (size_t i = 0; i < shown.pixels.size(); ++i) {
+            const auto channel = [](std::uint32_t pixel, int shift) {
+                return static_cast<float>(pixel >> shift & 0xff);
+            };
+            const std::uint32_t pixel = shown.pixels[i];
+            const Color expected = Greyed({channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)});
+            coloured += channel(pixel, 16) != channel(pixel, 8);
+            for (const int shift : {0, 8, 16})
+                ASSERT_NEAR(channel(greyed.pixels[i], shift), expected.r, 2) << i;
+        }
+        EXPECT_GT(coloured, size);
+    }
+}
+
 TEST_F(WindowTest, ClicksCountFromTheBottomLeftAndClosingIsReported) {
     SDL_Event event{};
     event.button.type = SDL_MOUSEBUTTONDOWN;
