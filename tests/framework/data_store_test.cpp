@@ -3,6 +3,7 @@
 #include "framework/data/data_manager.h"
 #include "framework/data/record_data.h"
 #include "support/game_test.h"
+#include "support/stored_item.h"
 
 namespace tusk::framework {
 namespace {
@@ -10,20 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct Item {
-    bool operator==(const Item&) const = default;
-
-    int Id = 0;
-    int Quantity = 1;
-};
-
-void to_json(Json& json, const Item& item) {
-    json = {{"Id", item.Id}, {"Quantity", item.Quantity}};
-}
-
-void from_json(const Json& json, Item& item) {
-    item = {json.at("Id").get<int>(), json.at("Quantity").get<int>()};
-}
+using sample::Item;
 
 class DataStoreTest : public GameTest {
 protected:

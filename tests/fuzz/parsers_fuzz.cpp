@@ -26,6 +26,7 @@
 #include "platform/device.h"
 #include "platform/local_services.h"
 #include "platform/preferences.h"
+#include "support/stored_item.h"
 
 // The shared {fmt} was built by g++, whose name for this instantiation clang does not ask for.
 template void fmt::detail::vformat_to<char>(fmt::detail::buffer<char>&, fmt::string_view,
@@ -82,19 +83,7 @@ T Take(std::string_view& bytes) {
     return value;
 }
 
-struct Item {
-    bool operator==(const Item&) const = default;
-    int Id = 0;
-    int Quantity = 1;
-};
-
-void to_json(Json& json, const Item& item) {
-    json = {{"Id", item.Id}, {"Quantity", item.Quantity}};
-}
-
-void from_json(const Json& json, Item& item) {
-    item = {json.at("Id").get<int>(), json.at("Quantity").get<int>()};
-}
+using sample::Item;
 
 /// A saver's stored text, read by every kind of leaf.
 void FuzzSaver(const std::string& text) {

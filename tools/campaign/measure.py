@@ -3,7 +3,7 @@
 
     tools/campaign/measure.py [--seeds N] [--jobs N]
 
-Needs the release build (./play --build-only) and Debian's python3-matplotlib.
+Needs the release build (./play --build-only); it installs what else it needs.
 """
 import argparse
 import json
@@ -16,7 +16,6 @@ from math import sqrt
 from pathlib import Path
 from statistics import mean, median, stdev
 
-from matplotlib.figure import Figure
 
 ROOT = Path(__file__).resolve().parents[2]
 DOCUMENT = ROOT / "docs/balance.md"
@@ -187,6 +186,8 @@ class Measurement:
 
 
 def plot(runs):
+    from matplotlib.figure import Figure  # Installed by main() when missing.
+
     figure = Figure(figsize=(11, 6), layout="constrained")
     tries, length = figure.subplots(2, sharex=True)
     counts = [[run.tries()[level] for run in runs] for level in LEVELS]
@@ -211,6 +212,7 @@ def main():
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
+    subprocess.run([ROOT / "tools/install-packages", "--tools"], check=True)
     with ThreadPoolExecutor(options.jobs) as pool:
         measurement = Measurement(options.seeds, pool)
         plot(measurement.careful())
