@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/input.h"
@@ -73,6 +74,57 @@ TEST_F(WindowTest, ADisabledPictureIsItsOwnPixelsGreyedAtEverySize) {
         }
         EXPECT_GT(coloured, size);
     }
+}
+
+/// Three pictures from three pages, each drawn so small that it takes its page reduced twice (0.8, 0.9
+/// and 1.3 MB), in a window that keeps 2.5 MiB of pictures: room for any two pages but not all three.
+class KeptTexturesTest : public WorldTest {
+protected:
+    static constexpr size_t kBudget = size_t{5} << 19;
+
+    KeptTexturesTest() {
+        window.PumpEvents(world);
+        Build(R"(Camera: { background: "#000000" })");
+        Object& canvas = Build("Canvas:");
+        for (const auto& [x, picture] :
+             {std::pair{-600, "kit/button/green"}, {0, "icons/aura/warrior"}, {600, "home-day/cloud"}}) {
+            pictures.push_back(
+                &Build(fmt::format("{{ at: [{}, 0], size: 160, Image: {} }}", x, picture), &canvas));
+        }
+    }
+
+    Bitmap Show(std::initializer_list<int> shown) {
+        for (int i = 0; i < std::ssize(pictures); ++i)
+            pictures[i]->SetActive(std::ranges::count(shown, i) > 0);
+        return window.Capture(world);
+    }
+
+    Window window{{.size = {192, 108}, .headless = true, .keptArtBytes = kBudget}};
+    std::vector<Object*> pictures;
+};
+
+TEST_F(KeptTexturesTest, PagesStayWithinTheBudgetAndTheOneUnusedLongestGoesFirst) {
+    const Bitmap first = Show({0});
+    const size_t one = window.ArtBytes();
+    Show({1});
+    EXPECT_GT(window.ArtBytes(), one) << "the first page is kept while there is room";
+    Show({2});
+    const size_t withThird = window.ArtBytes();
+    EXPECT_LE(withThird, kBudget) << "a page made room for the third";
+    Show({1});
+    EXPECT_EQ(window.ArtBytes(), withThird) << "the second page stayed, as the first was older";
+    EXPECT_EQ(Show({0}).pixels, first.pixels) << "a page made again draws as it did";
+    EXPECT_LE(window.ArtBytes(), kBudget);
+}
+
+TEST_F(KeptTexturesTest, NothingThatTheFrameUsesIsFreedEvenOverTheBudget) {
+    std::vector<Bitmap> alone;
+    for (const int picture : {0, 1, 2}) alone.push_back(Show({picture}));
+    const Bitmap all = Show({0, 1, 2});
+    EXPECT_GT(window.ArtBytes(), kBudget);
+    // The pictures lie apart on black, so each pixel of all three is that of one picture or black.
+    for (size_t i = 0; i < all.pixels.size(); ++i)
+        ASSERT_EQ(all.pixels[i], alone[0].pixels[i] | alone[1].pixels[i] | alone[2].pixels[i]) << i;
 }
 
 TEST_F(WindowTest, ClicksCountFromTheBottomLeftAndClosingIsReported) {

@@ -1,6 +1,8 @@
 #include "engine/window/renderer.h"
 
 #include <SDL.h>
+#include <numeric>
+#include <ranges>
 
 #include "engine/window/sdl_check.h"
 
@@ -86,6 +88,18 @@ void UploadArt(const AtlasPage& page, const std::vector<std::pair<TextureKey, SD
     });
 }
 
+/// In texels: a grey texture holds a part of the page.
+std::array<int, 2> SizeOf(const TextureKey& key) {
+    const bool part = key.area[2] > 0;
+    return {(part ? key.area[2] : key.page->width) >> key.halvings,
+            (part ? key.area[3] : key.page->height) >> key.halvings};
+}
+
+size_t BytesOf(const TextureKey& key) {
+    const auto [width, height] = SizeOf(key);
+    return size_t{4} * width * height;
+}
+
 /// SDL counts rows from the top.
 SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     const int left = RoundToInt(clip.min.x), top = RoundToInt(screenHeight - clip.max.y);
@@ -94,10 +108,11 @@ SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, bool waitForDisplay)
+Renderer::Renderer(SDL_Window& window, bool waitForDisplay, size_t keptArtBytes)
     : renderer(SDL_CreateRenderer(
                    &window, -1, SDL_RENDERER_ACCELERATED | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)),
-               SDL_DestroyRenderer) {
+               SDL_DestroyRenderer),
+      keptArtBytes(keptArtBytes) {
     CheckSdl(renderer != nullptr, "start OpenGL");
 }
 
@@ -107,23 +122,20 @@ Vec2 Renderer::Size() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-void Renderer::DropUnused(const DrawList& list) {
-    std::erase_if(textures, [&list](const auto& entry) {
-        const auto usesIt = [&entry](const DrawList::Batch& batch) {
-            return batch.material.texture == entry.first;
-        };
-        return entry.first.page && std::ranges::none_of(list.Batches(), usesIt);
-    });
-}
-
 void Renderer::Draw(DrawList& list) {
-    UploadGlyphs(list.glyphs);
-    UploadNewArt(list);
-    const size_t drawn = DrawOffscreens(list);
+    ++frame;
+    const std::vector<TextureKey> newArt = NewArt(list);
+    MakeRoom(std::transform_reduce(newArt.begin(), newArt.end(), size_t{0}, std::plus{}, BytesOf));
+    // The driver gives back the memory of a freed texture only once it has drawn again, so the screen
+    // is cleared before new pictures take more.
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g),
                            byte(list.background.b), 255);
     SDL_RenderClear(renderer.get());
+    SDL_RenderFlush(renderer.get());
+    UploadGlyphs(list.glyphs);
+    MakeArt(newArt);
+    const size_t drawn = DrawOffscreens(list);
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(drawn))
         DrawBatch(list, batch, list.ScreenSize().y);
 }
@@ -169,30 +181,51 @@ Renderer::Texture Renderer::MakeTexture(int width, int height, bool drawnInto) c
 
 SDL_Texture* Renderer::TextureFor(const TextureKey& key) {
     if (key.kind == TextureKey::Kind::Plain) return nullptr;
-    if (const auto found = textures.find(key); found != textures.end()) return found->second.get();
-    if (key.kind == TextureKey::Kind::Glyphs) {
-        return textures.emplace(key, MakeTexture(GlyphPage::kSize, GlyphPage::kSize)).first->second.get();
+    auto found = textures.find(key);
+    if (found == textures.end()) {
+        // Pictures are all made before the drawing.
+        const bool glyphs = key.kind == TextureKey::Kind::Glyphs;
+        const int side = glyphs ? GlyphPage::kSize : key.side;
+        found = textures.emplace(key, Held{MakeTexture(side, side, !glyphs)}).first;
     }
-    if (key.kind == TextureKey::Kind::Camera) {
-        return textures.emplace(key, MakeTexture(key.side, key.side, true)).first->second.get();
-    }
-    SDL_Texture* texture = MakeArtTexture(key);
-    UploadArt(*key.page, {{key, texture}});
-    return texture;
+    return found->second.texture.get();
 }
 
-SDL_Texture* Renderer::MakeArtTexture(const TextureKey& key) {
-    const bool part = key.area[2] > 0;
-    const int width = part ? key.area[2] : key.page->width, height = part ? key.area[3] : key.page->height;
-    Texture texture = MakeTexture(width >> key.halvings, height >> key.halvings);
-    return textures.emplace(key, std::move(texture)).first->second.get();
+void Renderer::MakeRoom(size_t bytes) {
+    while (artBytes + bytes > keptArtBytes) {
+        auto spare = textures | std::views::filter([this](const auto& entry) {
+                         return entry.second.bytes > 0 && entry.second.lastUse < frame;
+                     });
+        const auto oldest =
+            std::ranges::min_element(spare, {}, [](const auto& entry) { return entry.second.lastUse; });
+        if (oldest == spare.end()) return;
+        artBytes -= oldest->second.bytes;
+        textures.erase(oldest.base());
+    }
 }
 
-void Renderer::UploadNewArt(const DrawList& list) {
-    std::map<const AtlasPage*, std::vector<std::pair<TextureKey, SDL_Texture*>>> byPage;
+std::vector<TextureKey> Renderer::NewArt(const DrawList& list) {
+    std::vector<TextureKey> newArt;
     for (const DrawList::Batch& batch : list.Batches()) {
         const TextureKey& key = batch.material.texture;
-        if (key.page && !textures.contains(key)) byPage[key.page].emplace_back(key, MakeArtTexture(key));
+        if (!key.page) continue;
+        if (const auto found = textures.find(key); found != textures.end()) {
+            found->second.lastUse = frame;
+        } else if (std::ranges::find(newArt, key) == newArt.end()) {
+            newArt.push_back(key);
+        }
+    }
+    return newArt;
+}
+
+void Renderer::MakeArt(const std::vector<TextureKey>& newArt) {
+    std::map<const AtlasPage*, std::vector<std::pair<TextureKey, SDL_Texture*>>> byPage;
+    for (const TextureKey& key : newArt) {
+        const auto [width, height] = SizeOf(key);
+        Held& held =
+            textures.emplace(key, Held{MakeTexture(width, height), BytesOf(key), frame}).first->second;
+        artBytes += held.bytes;
+        byPage[key.page].emplace_back(key, held.texture.get());
     }
     for (const auto& [page, wanted] : byPage) UploadArt(*page, wanted);
 }

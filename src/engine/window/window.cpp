@@ -69,7 +69,7 @@ Window::Video::~Video() {
 Window::Window(const Options& options)
     : video(options.headless),
       window(OpenWindow(options), SDL_DestroyWindow),
-      renderer(*window, !options.headless) {
+      renderer(*window, !options.headless, options.keptArtBytes) {
     KeepDriversLoaded();
 }
 
@@ -118,8 +118,6 @@ void Window::SaveShot(World& world, const std::string& pngPath) {
 
 void Window::Draw(World& world) {
     DrawWorld(world, list);
-    if (screenDrawn != world.ScreenName()) renderer.DropUnused(list);
-    screenDrawn = world.ScreenName();
     renderer.Draw(list);
 }
 

@@ -21,6 +21,7 @@ public:
         Vec2 size{1280, 720};
         bool fullscreen = false;
         bool headless = false;
+        size_t keptArtBytes = Renderer::kKeptArtBytes;
     };
 
     /// Throws when there is no display, or no OpenGL.
@@ -44,6 +45,9 @@ public:
     Bitmap Capture(World& world);
     void SaveShot(World& world, const std::string& pngPath);
 
+    /// What the textures of pictures hold now.
+    size_t ArtBytes() const { return renderer.ArtBytes(); }
+
 private:
     /// SDL's video system, for as long as the window lives.
     struct Video {
@@ -62,7 +66,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     Renderer renderer;
     DrawList list;
-    std::string screenDrawn;
     bool minimised = false;
 };
 
