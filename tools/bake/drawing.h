@@ -28,7 +28,7 @@ struct Part {
 struct Edition {
     std::string suffix{};  ///< Of its pictures' names: nothing, or such as "@enemy".
     std::string css{};
-    std::string atlas{};  ///< Editions that name an atlas get pages of their own.
+    std::string atlas{};  ///< Editions that name an atlas get pages of their own, for each drawing.
     std::optional<float> scale{};
 };
 

@@ -149,7 +149,9 @@ std::vector<Sprite> Rasterise(const Drawing& drawing, const Edition& edition) {
             StoreCached(file, *sprite);
         }
         sprite->name = drawing.name + (part.id.empty() ? "" : "/") + part.id + edition.suffix;
-        sprite->atlas = edition.atlas;
+        // A drawing's showcase gets pages of its own, so that a menu that shows a few figures makes
+        // textures for only theirs.
+        sprite->atlas = edition.atlas.empty() ? "" : edition.atlas + " " + drawing.name;
         sprite->pivot = part.pivot.value_or(sprite->shape.frame.Centre());
         sprite->slice = part.slice;
         sprites.push_back(std::move(*sprite));
