@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/audio/openal_output.h"
 #include "engine/audio/vorbis.h"
@@ -84,17 +85,37 @@ TEST_F(Audio, TheOutputRestsWhileTheAppIsInTheBackground) {
     EXPECT_FALSE(output->suspended);
 }
 
-TEST_F(Audio, EverySoundDecodesWithRoomToSpareAndLoopsJoinUp) {
+TEST_F(Audio, EverySoundDecodesWithRoomToSpareAndLoopsJoinUpAndItsLengthIsRead) {
     for (const std::string& path : world.content.List("audio", ".ogg")) {
         SCOPED_TRACE(path);
-        const Samples samples = DecodeVorbis(world.content.folder + "/" + path + ".ogg");
+        const std::string file = world.content.folder + "/" + path + ".ogg";
+        const Samples samples = DecodeVorbis(file);
         const auto& data = samples.interleaved;
         ASSERT_FALSE(data.empty());
+        EXPECT_NEAR(VorbisSeconds(file), static_cast<double>(data.size()) / samples.channels / samples.rate,
+                    1e-4);
         EXPECT_THAT(std::ranges::max(data), testing::AllOf(testing::Gt(3000), testing::Lt(29000)));
         if (path.starts_with("audio/music/") || path.ends_with("march")) {
             EXPECT_NEAR(data.front(), data[data.size() - samples.channels], 500);
         }
     }
+}
+
+TEST_F(Audio, ADamagedFileHasTheLengthThatCanBeReadOfIt) {
+    const std::string tune = world.content.folder + "/audio/music/menu.ogg";
+    std::ifstream in(tune, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    const TempFolder folder;
+    const auto lengthOf = [&](std::string_view bytes) {
+        std::ofstream(folder.path + "/sound.ogg", std::ios::binary) << bytes;
+        return VorbisSeconds(folder.path + "/sound.ogg");
+    };
+    EXPECT_GT(lengthOf(whole), 30);
+    EXPECT_NEAR(lengthOf(whole.substr(0, whole.size() / 2)), lengthOf(whole) / 2, 2) << "cut short";
+    EXPECT_EQ(lengthOf(whole.substr(0, 40)), 0) << "no more than the first header";
+    EXPECT_EQ(lengthOf("OggS and then nothing that makes sense"), 0);
+    EXPECT_EQ(lengthOf(""), 0);
+    EXPECT_EQ(VorbisSeconds(folder.path + "/missing.ogg"), 0);
 }
 
 /// Listens to what the real output mixes.
