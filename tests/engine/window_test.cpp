@@ -127,6 +127,24 @@ TEST_F(KeptTexturesTest, NothingThatTheFrameUsesIsFreedEvenOverTheBudget) {
         ASSERT_EQ(all.pixels[i], alone[0].pixels[i] | alone[1].pixels[i] | alone[2].pixels[i]) << i;
 }
 
+TEST_F(KeptTexturesTest, APageIsPreparedOnlyWithinTheBudget) {
+    Build("PrepareArt: { pictures: [kit/button/green] }");
+    Show({});
+    EXPECT_EQ(window.ArtBytes(), 0U) << "the kit's page is larger than the budget";
+}
+
+/// What is on the field is always drawn at full size.
+TEST_F(WindowTest, APreparedPageIsMadeBeforeItIsDrawn) {
+    Build(R"(Camera: { background: "#000000" })");
+    Build("PrepareArt: { pictures: [kit/white, kit/button/green] }");
+    window.Capture(world);
+    const size_t page = window.ArtBytes();
+    EXPECT_GT(page, size_t{10} << 20) << "the whole page, once";
+    Build("{ size: 400, Image: kit/white }");
+    window.Capture(world);
+    EXPECT_EQ(window.ArtBytes(), page) << "the field takes the prepared texture";
+}
+
 TEST_F(WindowTest, ClicksCountFromTheBottomLeftAndClosingIsReported) {
     SDL_Event event{};
     event.button.type = SDL_MOUSEBUTTONDOWN;

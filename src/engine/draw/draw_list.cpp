@@ -17,6 +17,7 @@ void DrawList::Reset(Vec2 size) {
     offscreens.clear();
     quads.clear();
     deferred.clear();
+    prepared.clear();
 }
 
 void DrawList::Add(const Material& material, const Quad& quad) {

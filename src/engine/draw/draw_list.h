@@ -5,6 +5,7 @@
 /// share a batch with the figures around them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -81,6 +82,11 @@ public:
     void Defer(const Material& material, const Quad& quad) { deferred.emplace_back(material, quad); }
     void AddDeferred();
 
+    /// A page whose texture is wanted soon at full size, for a screen that is likely to come next.
+    void Prepare(const AtlasPage& page) {
+        if (std::ranges::find(prepared, &page) == prepared.end()) prepared.push_back(&page);
+    }
+
     /// Sends all that was added since the last such call into a texture, for later quads to show.
     void DivertInto(const TextureKey& texture) { offscreens.push_back({texture, batches.size()}); }
 
@@ -88,6 +94,7 @@ public:
     const std::vector<Batch>& Batches() const { return batches; }
     const std::vector<Offscreen>& Offscreens() const { return offscreens; }
     const std::vector<Quad>& Quads() const { return quads; }
+    const std::vector<const AtlasPage*>& Prepared() const { return prepared; }
 
     Color background = kBlack;
     GlyphPage glyphs;
@@ -100,6 +107,7 @@ private:
     std::vector<Offscreen> offscreens;
     std::vector<Quad> quads;
     std::vector<std::pair<Material, Quad>> deferred;
+    std::vector<const AtlasPage*> prepared;
 };
 
 }  // namespace tusk

@@ -26,6 +26,7 @@ Rect FilledPart(Rect rect, FillFrom from, float amount) {
 }  // namespace
 
 TUSK_COMPONENT(Image);
+TUSK_COMPONENT(PrepareArt);
 
 void Image::Describe(Fields& fields) {
     fields("picture", picture)("color", color)("fit", fit)("fillAmount", fillAmount)("fillFrom", fillFrom);
@@ -59,6 +60,14 @@ void Image::Paint(Painter& painter) const {
     } else {
         painter.Crop(picture, rect, part, color, blend);
     }
+}
+
+void PrepareArt::Describe(Fields& fields) {
+    fields("pictures", pictures);
+}
+
+void PrepareArt::Draw(Painter& painter) const {
+    for (const Picture& picture : pictures) painter.Prepare(picture);
 }
 
 }  // namespace tusk

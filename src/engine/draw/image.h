@@ -41,4 +41,14 @@ private:
     void Paint(Painter& painter) const;
 };
 
+/// While it runs, the pages of its pictures are made ready to draw at full size, a page a frame, as a
+/// screen that is likely to come next would take long to make them all at once. It draws nothing.
+class PrepareArt final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) const override;
+
+    std::vector<Picture> pictures;
+};
+
 }  // namespace tusk

@@ -243,6 +243,10 @@ void Painter::Write(const TextLayout& text, Color color, float outline, Color ou
     for (const auto& glyph : text.glyphs) add(glyph, 0, inkOf(glyph));
 }
 
+void Painter::Prepare(Picture picture) {
+    if (picture) list->Prepare(*picture.Region().page);
+}
+
 /// For what has no grey texture to switch to.
 Color Painter::Toned(Color color) const {
     return grey ? Greyed(color * tint) : color * tint;

@@ -57,6 +57,9 @@ public:
     /// A plain colour over a rectangle of the object's.
     void Fill(const Rect& rect, Color color);
 
+    /// Asks for the picture's page to be made ready, though nothing is drawn with it yet.
+    void Prepare(Picture picture);
+
     /// What a TextureCamera sees in this frame, over a rectangle of the object's.
     void Project(const TextureCamera& camera, const Rect& rect, Color color = kWhite);
 

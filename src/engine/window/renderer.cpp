@@ -138,6 +138,23 @@ void Renderer::Draw(DrawList& list) {
     const size_t drawn = DrawOffscreens(list);
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(drawn))
         DrawBatch(list, batch, list.ScreenSize().y);
+    PrepareArt(list);
+}
+
+void Renderer::PrepareArt(const DrawList& list) {
+    std::vector<TextureKey> next;
+    for (const AtlasPage* page : list.Prepared()) {
+        const TextureKey key{TextureKey::Kind::Art, page};
+        if (const auto found = textures.find(key); found != textures.end()) {
+            found->second.lastUse = frame;
+        } else if (next.empty()) {
+            next.push_back(key);
+        }
+    }
+    if (next.empty()) return;
+    // What may never be drawn has to fit the budget.
+    MakeRoom(BytesOf(next[0]));
+    if (artBytes + BytesOf(next[0]) <= keptArtBytes) MakeArt(next);
 }
 
 size_t Renderer::DrawOffscreens(const DrawList& list) {

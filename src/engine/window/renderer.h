@@ -54,6 +54,9 @@ private:
     void MakeRoom(size_t bytes);
     /// The pictures that the list draws and that have no texture yet. It marks the others as used.
     std::vector<TextureKey> NewArt(const DrawList& list);
+    /// Makes the first page that the list prepares and that has no texture yet, after the drawing, if
+    /// it fits the budget.
+    void PrepareArt(const DrawList& list);
     /// Makes their textures, unpacking each page once.
     void MakeArt(const std::vector<TextureKey>& newArt);
     void UploadGlyphs(GlyphPage& glyphs);
