@@ -138,7 +138,8 @@ void Renderer::Draw(DrawList& list) {
     const size_t drawn = DrawOffscreens(list);
     for (const DrawList::Batch& batch : std::span(list.Batches()).subspan(drawn))
         DrawBatch(list, batch, list.ScreenSize().y);
-    PrepareArt(list);
+    // A frame that made textures of its own, as the first of a screen does, has taken long enough.
+    if (newArt.empty()) PrepareArt(list);
 }
 
 void Renderer::PrepareArt(const DrawList& list) {
@@ -151,10 +152,12 @@ void Renderer::PrepareArt(const DrawList& list) {
             next.push_back(key);
         }
     }
-    if (next.empty()) return;
-    // What may never be drawn has to fit the budget.
+    // What may never be drawn has to fit the budget beside what this frame drew with.
+    size_t inUse = 0;
+    for (const auto& [key, held] : textures) inUse += held.lastUse == frame ? held.bytes : 0;
+    if (next.empty() || inUse + BytesOf(next[0]) > keptArtBytes) return;
     MakeRoom(BytesOf(next[0]));
-    if (artBytes + BytesOf(next[0]) <= keptArtBytes) MakeArt(next);
+    MakeArt(next);
 }
 
 size_t Renderer::DrawOffscreens(const DrawList& list) {

@@ -22,8 +22,9 @@ class Renderer {
 public:
     /// What the textures of pictures may hold together. At 1280x720 Home with its daily gift uses
     /// 106 MB alone, and the menus share much of it; the battle uses about 90 MB, so that its memory
-    /// hardly grows for what the menus leave behind.
-    static constexpr size_t kKeptArtBytes = size_t{88} << 20;
+    /// hardly grows for what the menus leave behind. A new player's Home has room to prepare the
+    /// first battle's figures and backdrop.
+    static constexpr size_t kKeptArtBytes = size_t{96} << 20;
 
     Renderer(SDL_Window& window, bool waitForDisplay, size_t keptArtBytes);
 

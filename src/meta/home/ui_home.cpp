@@ -4,6 +4,7 @@
 
 #include "battle/game_manager.h"
 #include "engine/content/fields.h"
+#include "engine/draw/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text_field.h"
 #include "foundation/game_save.h"
@@ -99,6 +100,8 @@ void UIHome::ApplyDeveloperLevel() {
 
 void UIHome::ShowButtonStatus() {
     const bool started = GameSave::FirstStartGame;
+    // A new player's first battle starts from here, and its art is made ready while there is time.
+    if (PrepareArt* prepare = Get<PrepareArt>()) prepare->SetEnabled(!started);
     for (const auto& object : {menuBoard, freeGem, coinInfo}) object->SetActive(started);
     for (const auto& button : {LuckyWheel, shopGemBtn2, battlePassBtn}) button->SetActive(started);
     if (started)
