@@ -128,11 +128,7 @@ void Renderer::Draw(DrawList& list) {
     MakeRoom(std::transform_reduce(newArt.begin(), newArt.end(), size_t{0}, std::plus{}, BytesOf));
     // The driver gives back the memory of a freed texture only once it has drawn again, so the screen
     // is cleared before new pictures take more.
-    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
-    SDL_SetRenderDrawColor(renderer.get(), byte(list.background.r), byte(list.background.g),
-                           byte(list.background.b), 255);
-    SDL_RenderClear(renderer.get());
-    SDL_RenderFlush(renderer.get());
+    Clear(list.background);
     UploadGlyphs(list.glyphs);
     MakeArt(newArt);
     const size_t drawn = DrawOffscreens(list);
@@ -142,15 +138,25 @@ void Renderer::Draw(DrawList& list) {
     if (newArt.empty()) PrepareArt(list);
 }
 
+void Renderer::Clear(Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
+    SDL_SetRenderDrawColor(renderer.get(), byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderFlush(renderer.get());
+}
+
+bool Renderer::Use(const TextureKey& key) {
+    const auto found = textures.find(key);
+    if (found == textures.end()) return false;
+    found->second.lastUse = frame;
+    return true;
+}
+
 void Renderer::PrepareArt(const DrawList& list) {
     std::vector<TextureKey> next;
     for (const AtlasPage* page : list.Prepared()) {
         const TextureKey key{TextureKey::Kind::Art, page};
-        if (const auto found = textures.find(key); found != textures.end()) {
-            found->second.lastUse = frame;
-        } else if (next.empty()) {
-            next.push_back(key);
-        }
+        if (!Use(key) && next.empty()) next.push_back(key);
     }
     // What may never be drawn has to fit the budget beside what this frame drew with.
     size_t inUse = 0;
@@ -228,12 +234,7 @@ std::vector<TextureKey> Renderer::NewArt(const DrawList& list) {
     std::vector<TextureKey> newArt;
     for (const DrawList::Batch& batch : list.Batches()) {
         const TextureKey& key = batch.material.texture;
-        if (!key.page) continue;
-        if (const auto found = textures.find(key); found != textures.end()) {
-            found->second.lastUse = frame;
-        } else if (std::ranges::find(newArt, key) == newArt.end()) {
-            newArt.push_back(key);
-        }
+        if (key.page && !Use(key) && std::ranges::find(newArt, key) == newArt.end()) newArt.push_back(key);
     }
     return newArt;
 }

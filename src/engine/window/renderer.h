@@ -51,6 +51,10 @@ private:
 
     Texture MakeTexture(int width, int height, bool drawnInto = false) const;
     SDL_Texture* TextureFor(const TextureKey& key);
+    /// Clears the screen and hands the driver what was asked of it so far.
+    void Clear(Color color);
+    /// Marks the texture as one that this frame uses; false when there is none yet.
+    bool Use(const TextureKey& key);
     /// Frees the pictures unused the longest, but none of this frame's, until so many more bytes fit.
     void MakeRoom(size_t bytes);
     /// The pictures that the list draws and that have no texture yet. It marks the others as used.
