@@ -66,9 +66,10 @@ Unit& PlacePlayerUnit(ClassType classType, Recruit recruit, Vec2 position) {
     GiveFirstGoal(unit, recruit);
     if (!startsFirst) unit.Init();
 
-    if (!(isMiner && IsStarting(recruit))) data.AddSpawnValue(unit, unit.Stats().spawnValue);
+    const bool isStartMiner = isMiner && IsStarting(recruit);
+    if (!isStartMiner) data.AddSpawnValue(unit, unit.Stats().spawnValue);
     if (IsTrainable(classType) && !IsStarting(recruit)) data.CheckClassBuff(classType);
-    if (manager.savedailyquest && !isMiner && !IsGuided(recruit)) {
+    if (manager.savedailyquest && !IsGuided(recruit) && !isStartMiner) {
         manager.savedailyquest->upmissionCreate(classType);
     }
     if (manager.screen) manager.screen->UpdateTotalCurrentValueUnit();

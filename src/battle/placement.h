@@ -11,7 +11,7 @@ namespace tusk {
 enum class Recruit {
     Trained,   ///< Paid for at its button.
     Bonus,     ///< Granted by an ad, or a boss called by a spell.
-    Starting,  ///< There from the start. It lights no aura, and a miner adds nothing to the army's value.
+    Starting,  ///< There from the start. It lights no aura, and a miner neither counts nor adds to the army.
     Guided,    ///< In a guided battle, where it appears nearer the gate and counts for no quest.
     GuidedStarting,
 };

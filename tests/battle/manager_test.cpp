@@ -54,7 +54,8 @@ TEST_F(ManagerTest, WhereAUnitComesFromDecidesWhatItCountsFor) {
     EXPECT_EQ(screen->shownArmyValue,
               Row(ClassType::Miner).spawnValue + 2 + 4 + Row(ClassType::RangerBoss).spawnValue);
     EXPECT_EQ(screen->trained,
-              (std::map<ClassType, int>{{ClassType::Knight, 1}, {ClassType::RangerBoss, 1}}));
+              (std::map<ClassType, int>{
+                  {ClassType::Miner, 1}, {ClassType::Knight, 1}, {ClassType::RangerBoss, 1}}));
 }
 
 TEST_F(ManagerTest, TheFirstTowerToFallDecidesTheBattle) {

@@ -16,7 +16,7 @@ bool MissionData::Counts(const Deed& deed) const {
         case Deed::Kind::Spell: return spell != SpellType::Null && deed.spell == spell;
         case Deed::Kind::Win: return win;
         case Deed::Kind::Ad: return ads;
-        case Deed::Kind::Tech: return upgrade;
+        case Deed::Kind::TechLevel: return upgrade;
         case Deed::Kind::Character: return upcharacter;
         default: return false;
     }

@@ -37,13 +37,16 @@ TUSK_COMPONENT(SaveMissionDailyQuest);
 bool DailyMission::Counts(const Deed& deed) const {
     switch (deed.kind) {
         case Deed::Kind::Kill: return kill && deed.classType == classtype;
-        case Deed::Kind::Create: return Create && deed.classType == classtype;
+        // A trained Miner counts for the pass's mission, but never for a quest.
+        case Deed::Kind::Create:
+            return Create && deed.classType == classtype && classtype != ClassType::Miner;
         case Deed::Kind::Spell: return Spell && deed.spell == useSpell;
         case Deed::Kind::Ad: return ads;
         case Deed::Kind::Login: return login;
         case Deed::Kind::BuySpell: return BuySpell;
         case Deed::Kind::PlayGame: return playGame;
         case Deed::Kind::Tech: return tech;
+        case Deed::Kind::TechLevel: return false;
         case Deed::Kind::Character: return character;
         case Deed::Kind::Win: return win;
         case Deed::Kind::SpendGems: return buyGem;

@@ -78,6 +78,7 @@ public:
     void upmissionBuySpell() { Count({Kind::BuySpell}); }
     void upmissionPlayGame() { Count({Kind::PlayGame}); }
     void upmissionuptech() { Count({Kind::Tech}); }
+    void upmissionTechLevel() { Count({Kind::TechLevel}); }
     void upmissionupCharacter() { Count({Kind::Character}); }
     void upmissionwin() { Count({Kind::Win}); }
     /// For gems that were spent.

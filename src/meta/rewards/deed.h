@@ -14,7 +14,8 @@ struct Deed {
         Login,
         BuySpell,
         PlayGame,
-        Tech,
+        Tech,       ///< At the technology screen's own moments, opening the chosen upgrade among them.
+        TechLevel,  ///< A technology gained a level, whatever paid for it.
         Character,
         Win,
         SpendGems,
@@ -22,7 +23,7 @@ struct Deed {
     };
 
     Kind kind;
-    ClassType classType = ClassType::Null;  ///< Of the unit that fell or was trained.
+    ClassType classType = ClassType::Null;  ///< Of the unit that fell or was trained, Miners too.
     SpellType spell = SpellType::Null;      ///< That was cast.
     int amount = 1;
 };

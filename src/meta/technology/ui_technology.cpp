@@ -46,6 +46,7 @@ void Upgrade(int row, const std::function<void()>& pay) {
     GameSave::Atomically([&] {
         pay();
         Technologies()[row].Upgrade();
+        SaveMissionDailyQuest::Instance().upmissionTechLevel();
         if (!UpgradableRows().empty()) GameSave::TechUpgradeCost += kPriceRise;
     });
 }
