@@ -1,9 +1,14 @@
 #include "hud/popups/result_popups.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <fstream>
 
 #include "hud/hud_test.h"
 #include "meta/quests/daily_quests.h"
+#include "platform/preferences.h"
+#include "services/ads/ads_helper.h"
 
 namespace tusk {
 namespace {
@@ -28,6 +33,38 @@ protected:
             charges += GameSave::Spell(static_cast<SpellType>(type)).Charges;
         return charges;
     }
+};
+
+/// What an outcome can pay and mark, as the save holds it.
+struct Progress {
+    static Progress Saved() {
+        Progress saved{.coins = GameSave::PlayerCoin,
+                       .gems = GameSave::PlayerGem,
+                       .firstGameDone = GameSave::FirstStartGame,
+                       .tutorialDone = GameSave::IsDoneTutorial,
+                       .mayAskForRating = GameSave::IsCanShowRatingPopup,
+                       .luckyWheel = GameSave::numberLuckyWheel,
+                       .quests = Use<Preferences>().GetString("listMission")};
+        for (int type = 0; type < kSpellCount; ++type)
+            saved.charges[type] = GameSave::Spell(static_cast<SpellType>(type)).Charges;
+        return saved;
+    }
+
+    bool operator==(const Progress&) const = default;
+
+    friend void PrintTo(const Progress& p, std::ostream* out) {
+        *out << fmt::format(
+            "coins {}, gems {}, charges {}, first game {}, tutorial {}, rating {}, wheel {}, "
+            "quests {}",
+            p.coins, p.gems, p.charges, p.firstGameDone, p.tutorialDone, p.mayAskForRating, p.luckyWheel,
+            std::hash<std::string>()(p.quests));
+    }
+
+    int coins = 0, gems = 0;
+    std::array<int, kSpellCount> charges{};
+    bool firstGameDone = false, tutorialDone = false, mayAskForRating = false;
+    int luckyWheel = 0;
+    std::string quests;
 };
 
 TEST(DrawSpell, GoesByWeightAndGivesABoundaryToTheEarlier) {
@@ -132,6 +169,70 @@ TEST_F(ResultTest, ABattleIsReportedAsItWasPlayed) {
         EXPECT_EQ(log.rfind(next), at) << next;
     }
     EXPECT_EQ(log.find("show_interstitial"), log.npos) << "one ad is enough";
+}
+
+// A kill at any moment after the tap leaves the save as the battle left it, or with all that the
+// popup pays and marks; never a part of it, which would let the battle be played and paid again.
+TEST_F(ResultTest, AKillAtAnyMomentLeavesAllOfTheRewardOrNone) {
+    struct Case {
+        const char* what;
+        int level;
+        std::string screen;
+        Army loser;
+        std::string button;
+        int playerLevel = 0;  ///< When above the level's own, the battle is a replay.
+        bool guideSkipped = false;
+    };
+    const Case cases[] = {
+        {"the first game", 0, "Tutorial", Army::Enemy, "UIWinPopup.homeBtn"},
+        {"the first game, the guide skipped", 0, "Tutorial", Army::Enemy, "UIWinPopup.homeBtn", 0, true},
+        {"a guided battle", 2, "Tutorial", Army::Enemy, "UIWinPopup.continueBtn"},
+        {"a guided battle, doubled", 2, "Tutorial", Army::Enemy, "UIWinPopup.adsVideoRewardBtn"},
+        {"a first clear", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn"},
+        {"a first clear, doubled", 5, "Game", Army::Enemy, "UIWinPopup.adsVideoRewardBtn"},
+        {"a replay of the newest", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn", 6},
+        {"an old replay", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn", 9},
+        {"an old replay, doubled", 5, "Game", Army::Enemy, "UIWinPopup.adsVideoRewardBtn", 9},
+        {"a defeat", 5, "Game", Army::Player, "UILosePopup.homeBtn"},
+        {"a defeat, restarted", 5, "Game", Army::Player, "UILosePopup.restartBtn"},
+        {"a defeat, doubled", 5, "Game", Army::Player, "UILosePopup.adsVideoRewardBtn"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        // A win counts for today's quest; the ad's own count is the ad's, and is left out.
+        std::vector<Quest>& quests = SaveMissionDailyQuest::Instance()._mission;
+        quests.resize(1);
+        quests[0].dailymission = {{.coutMax = 9, .win = true}};
+        SaveMissionDailyQuest::Instance().Store();
+
+        if (test.screen == "Game") {
+            StartQuietBattle(test.level);
+        } else {
+            Open(test.level, test.screen);
+            GameSave::IsDoneTutorial = test.guideSkipped;
+            if (test.level > 0) Tap("UITutorial.startGameBtn");
+        }
+        if (test.playerLevel) GameSave::PlayerLevel = test.playerLevel;
+        Finish(test.loser, test.button);
+        // The last battle's interstitial may still be on.
+        driver.Until("an ad", [] { return AdsHelper::__IsVideoRewardedAdReady(); });
+
+        const Ref<BattleHud> battle = Hud();
+        const Progress before = Progress::Saved();
+        std::vector<Progress> stored;
+        driver.Save().onStored = [&stored] { stored.push_back(Progress::Saved()); };
+        Tap(test.button);
+        driver.Until("the next screen", [&] { return !battle; });
+        driver.Save().onStored = nullptr;
+
+        const Progress after = Progress::Saved();
+        EXPECT_NE(after, before);
+        for (const Progress& atTheKill : stored) {
+            if (atTheKill != before) {
+                EXPECT_EQ(atTheKill, after);
+            }
+        }
+    }
 }
 
 TEST_F(ResultTest, ADefeatPaysOnceAndRestartsTheLevel) {

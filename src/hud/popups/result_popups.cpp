@@ -48,12 +48,10 @@ void UIWinPopup::OnCreate() {
 }
 
 void UIWinPopup::OfferFirstGameReward() {
+    isFirstGame = true;
     Offer(kFirstGameReward);
     homeBtn->SetActive(true);
-    homeBtn->onClick.Connect(this, [this] {
-        Collect(NextScreen());
-        if (GameSave::IsDoneTutorial) GameSave::numberLuckyWheel += 1;
-    });
+    homeBtn->onClick.Connect(this, [this] { Collect(NextScreen()); });
 }
 
 void UIWinPopup::RandomSpellReward() {
@@ -67,8 +65,16 @@ void UIWinPopup::RandomSpellReward() {
 }
 
 // A replay of the newest cleared level draws nothing, and so gives the first spell.
-void UIWinPopup::OnCollect() {
+void UIWinPopup::RecordOutcome() {
     if (GameSave::PlayerLevel == CurrentLevel() + 1) GameSave::Spell(spellType).Charges += 1;
+    if (GameSave::IsDoneTutorial) {
+        if (isFirstGame) GameSave::numberLuckyWheel += 1;
+        if (GameManager::RatingLevelRequire() <= GameSave::PlayerLevel) GameSave::IsCanShowRatingPopup = true;
+        SaveMissionDailyQuest::Instance().upmissionwin();
+    } else {
+        if (GameSave::PlayerLevel > kLastGuidedLevel) GameSave::IsDoneTutorial = true;
+        GameSave::FirstStartGame = true;
+    }
 }
 
 std::string UIWinPopup::NextScreen() const {
@@ -78,13 +84,6 @@ std::string UIWinPopup::NextScreen() const {
 void UIWinPopup::OnLeave() {
     GameManager::Instance().isFirstTimeWin = false;
     EnemyAIController::Instance().OnEndLevelWin();
-    if (GameSave::IsDoneTutorial) {
-        if (GameManager::RatingLevelRequire() <= GameSave::PlayerLevel) GameSave::IsCanShowRatingPopup = true;
-        SaveMissionDailyQuest::Instance().upmissionwin();
-    } else {
-        if (GameSave::PlayerLevel > kLastGuidedLevel) GameSave::IsDoneTutorial = true;
-        GameSave::FirstStartGame = true;
-    }
 }
 
 TUSK_COMPONENT(UILosePopup);

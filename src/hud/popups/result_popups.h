@@ -21,7 +21,7 @@ private:
     void OfferFirstGameReward();
     void RandomSpellReward();
 
-    void OnCollect() override;
+    void RecordOutcome() override;
     std::string NextScreen() const override;
     void OnLeave() override;
 
@@ -30,6 +30,7 @@ private:
     Ref<Image> iconSpell;
     Ref<Text> spellNameTxt;
     SpellType spellType = SpellType::DoubleExploitSpeed;
+    bool isFirstGame = false;
 };
 
 class UILosePopup final : public RewardPopup {

@@ -52,7 +52,6 @@ void RewardPopup::OnVideoRewardDone(bool earned) {
 void RewardPopup::Collect(std::string nextScreen, int multiReward) {
     if (std::exchange(isCollected, true)) return;
     for (Button* button : GetObject().GetAllInChildren<Button>()) button->interactable = false;
-    OnCollect();
     StartRoutine(CoinFlyAnim(std::move(nextScreen), multiReward));
 }
 
@@ -65,10 +64,7 @@ Routine RewardPopup::CoinFlyAnim(std::string nextScreen, int multiReward) {
     co_await WaitSeconds(0.5f);
     GatherCoins(amount);
     co_await WaitSeconds(3.5f);
-
-    GameSave::PlayerCoin += amount;
-    GameTracking::Log_Earn_Coin(amount, placement);
-    BattleHud::Existing()->UpdateCoinInfo();
+    Pay(amount);
     co_await WaitSeconds(1);
 
     const bool watchedAd = multiReward > 1;
@@ -76,6 +72,17 @@ Routine RewardPopup::CoinFlyAnim(std::string nextScreen, int multiReward) {
     OnLeave();
     BattleHud::LeaveFor(nextScreen);
     SetActive(false);
+}
+
+// All that the battle pays and marks is stored at once, as the coins land: a kill before leaves the
+// battle to be won again, and one after leaves nothing to pay. The flight and the wait only show it.
+void RewardPopup::Pay(int amount) {
+    GameSave::Atomically([&] {
+        GameSave::PlayerCoin += amount;
+        RecordOutcome();
+    });
+    GameTracking::Log_Earn_Coin(amount, placement);
+    BattleHud::Existing()->UpdateCoinInfo();
 }
 
 void RewardPopup::ScatterCoins() const {

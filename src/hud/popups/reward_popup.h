@@ -26,9 +26,11 @@ protected:
     /// Pays, unless that has been done, and then leaves for that screen.
     void Collect(std::string nextScreen, int multiReward = 1);
 
-    virtual void OnCollect() {}
+    /// What the outcome leaves in the save besides the coins, stored in the same write as they are.
+    virtual void RecordOutcome() {}
     /// Where the doubling ad leads.
     virtual std::string NextScreen() const = 0;
+    /// What is left to do as the popup goes; none of it is saved.
     virtual void OnLeave() = 0;
 
     Ref<Button> adsVideoRewardBtn;
@@ -36,6 +38,7 @@ protected:
 private:
     void OnVideoRewardDone(bool earned);
     Routine CoinFlyAnim(std::string nextScreen, int multiReward);
+    void Pay(int amount);
     void ScatterCoins() const;
     void GatherCoins(int amount);
 
