@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "framework/data/data_manager.h"
+#include "framework/data/record_data.h"
 #include "framework/savers/binary_saver.h"
 #include "framework/savers/data_saver.h"
 #include "framework/savers/player_prefs_saver.h"
@@ -12,6 +14,7 @@ namespace {
 
 using namespace DataSaverContainer;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Deep enough to overflow the stack of whatever walks it by recursion.
 std::string DeeplyNested() {
@@ -170,6 +173,127 @@ TEST(PlayerPrefsSaverTest, ValuesOutliveARunOnceSaved) {
     for (const std::string& damaged : {std::string("[]"), std::string(R"({"data":5})"), DeeplyNested()}) {
         preferences->Set(KEY, damaged);
         run([] { EXPECT_TRUE(GetBoolean("seen", true)); });
+    }
+}
+
+/// A record with a text in it, as ObjectData keeps.
+struct Note {
+    bool operator==(const Note&) const = default;
+
+    std::string text;
+};
+
+[[maybe_unused]] void to_json(Json& json, const Note& note) {
+    json = {{"text", note.text}};
+}
+
+[[maybe_unused]] void from_json(const Json& json, Note& note) {
+    json.at("text").get_to(note.text);
+}
+
+/// One way of storing a text under `key`, and of reading it back in a later run.
+struct TextWriter {
+    std::string name, key;
+    std::function<void(World&, const std::string&)> store;
+    std::function<std::string(World&)> load;
+};
+
+/// A leaf of the data store under the key 9.17, loaded afresh in each run.
+template <class Leaf>
+TextWriter InDataStore(std::string name, std::function<void(Leaf&, const std::string&)> set,
+                       std::function<std::string(const Leaf&)> get) {
+    const auto load = [](World& world) {
+        DataManager& manager = world.CreateObject("data").Add<DataManager>();
+        auto group = manager.AddMainDataGroup(std::make_shared<DataGroup>(9), *CreateSaver("main"));
+        auto leaf = group->AddData(std::make_shared<Leaf>(17));
+        manager.Init();
+        return std::pair(leaf, &manager);
+    };
+    return {std::move(name), "9.17",
+            [=](World& world, const std::string& text) {
+                const auto [leaf, manager] = load(world);
+                set(*leaf, text);
+                manager->Save(true);
+            },
+            [=](World& world) { return get(*load(world).first); }};
+}
+
+std::vector<TextWriter> TextWriters() {
+    using namespace PlayerPrefsSaver;
+    return {
+        {"DataSaver", "7.31",
+         [](World&, const std::string& text) {
+             DataSaver& saver = *CreateSaver("main");
+             saver.Set("7.31", text);
+             saver.Save(true);
+         },
+         [](World&) {
+             int index = 0;
+             return CreateSaver("main")->Get("7.31", index).value_or("none");
+         }},
+        InDataStore<StringData>(
+            "StringData", [](StringData& leaf, const std::string& text) { leaf.SetValue(text); },
+            [](const StringData& leaf) { return leaf.Value(); }),
+        InDataStore<ObjectData<Note>>(
+            "ObjectData", [](ObjectData<Note>& leaf, const std::string& text) { leaf.Edit().text = text; },
+            [](const ObjectData<Note>& leaf) { return leaf.Value().value_or(Note{"none"}).text; }),
+        InDataStore<ListData<std::string>>(
+            "ListData",
+            [](ListData<std::string>& leaf, const std::string& text) {
+                leaf.GetValues() = {text};
+                leaf.MarkChange();
+            },
+            [](const ListData<std::string>& leaf) { return leaf.Count() == 1 ? leaf[0] : "none"; }),
+        {"PlayerPrefsSaver by key", "name",
+         [](World&, const std::string& text) {
+             Set("name", text);
+             SaveAll();
+         },
+         [](World&) { return GetString("name", "none"); }},
+        {"PlayerPrefsSaver by position", "name",
+         [](World&, const std::string& text) {
+             if (FindIndex("name") < 0) Set("name", std::string());
+             Set(FindIndex("name"), text);
+             SaveAll();
+         },
+         [](World&) { return GetString("name", "none"); }},
+    };
+}
+
+TEST(TextStoreTest, ATextIsStoredAsGivenOrRefusedAndNeverChanged) {
+    std::shared_ptr<Preferences> preferences;
+    const auto run = [&](const auto& play) {
+        World world(TestContent());
+        world.Provide(preferences);
+        play(world);
+    };
+    const std::string kept[] = {"", "plain", "\xe2\x82\xac and \xf0\x9d\x84\x9e", std::string("a\0b", 3)};
+    const std::string refused[] = {
+        "a\xff!",            // never a byte of UTF-8
+        "a\xe2\x82",         // a character cut short
+        "\xc0\xaf",          // an overlong "/"
+        "\xed\xa0\x80",      // half of a UTF-16 pair
+        "\xf4\x90\x80\x80",  // past the last character
+    };
+    for (const TextWriter& writer : TextWriters()) {
+        SCOPED_TRACE(writer.name);
+        preferences = Preferences::InMemory();
+        for (const std::string& text : kept) {
+            run([&](World& world) { writer.store(world, text); });
+            run([&](World& world) { EXPECT_EQ(writer.load(world), text); });
+        }
+        for (const std::string& text : refused) {
+            run([&](World& world) { writer.store(world, "before"); });
+            run([&](World& world) {
+                const LogCapture log;
+                writer.store(world, text);
+                ASSERT_EQ(log.errors.size(), 1u) << testing::PrintToString(text);
+                EXPECT_THAT(log.errors[0], HasSubstr(writer.key));
+            });
+            run([&](World& world) {
+                EXPECT_EQ(writer.load(world), "before") << testing::PrintToString(text);
+            });
+        }
     }
 }
 

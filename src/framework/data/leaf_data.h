@@ -65,10 +65,16 @@ public:
 
     void Reset() override { SetValue(mDefaultValue); }
 
+    /// A value that cannot be written as it is, such as a record whose text is not UTF-8, is refused with
+    /// an error, and the saver keeps what it had.
     bool Stage() override {
         if (!mChanged) return false;
-        SetStringValue(Codec::Write(mValue));
         mChanged = false;
+        try {
+            SetStringValue(Codec::Write(mValue));
+        } catch (const std::exception& error) {
+            LogError("can not store key {}: {}", Key(), error.what());
+        }
         return true;
     }
 

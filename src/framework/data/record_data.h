@@ -71,7 +71,7 @@ struct ObjectCodec {
     static constexpr std::string_view kName = "object";
 
     static std::string Write(const std::optional<T>& record) {
-        return record ? Json(*record).dump(-1, ' ', false, Json::error_handler_t::replace) : "";
+        return record ? JsonHelper::Dump(Json(*record)) : "";
     }
 
     static std::optional<std::optional<T>> Read(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "foundation/json_helper.h"
 #include "framework/savers/binary_saver.h"
 #include "framework/text/invariant.h"
 #include "platform/preferences.h"
@@ -15,12 +16,15 @@ DataSaver::DataSaver(std::string id) : idString(std::move(id)) {
 }
 
 int DataSaver::Set(std::string_view key, std::string value) {
+    if (!IsStorable(key, value)) return IndexOfKey(dataList, key);
     mIsChanged = true;
     return SetByKey(dataList, key, std::move(value));
 }
 
 void DataSaver::Set(int index, std::string value) {
-    dataList.at(static_cast<size_t>(index)).v = std::move(value);
+    KeyValue& entry = dataList.at(static_cast<size_t>(index));
+    if (!IsStorable(entry.k, value)) return;
+    entry.v = std::move(value);
     mIsChanged = true;
 }
 
@@ -89,7 +93,9 @@ struct Savers {
 };
 
 bool IsValidId(std::string_view id) {
-    if (id.empty() || id == NOTHING || id.find(':') != std::string_view::npos) return false;
+    if (id.empty() || id == NOTHING || id.find(':') != std::string_view::npos || !JsonHelper::IsUtf8(id)) {
+        return false;
+    }
     return !Use<Storage>().USE_BINARY || BinarySaver::IsValidName(id);
 }
 

@@ -14,8 +14,10 @@ public:
     explicit DataSaver(std::string id);
 
     /// Returns the entry's position, by which it can be reached for as long as Layout() stays the same.
+    /// A key or text that is not UTF-8 is refused with an error, and what was there is kept: the position
+    /// is then -1 if there was nothing.
     int Set(std::string_view key, std::string value);
-    /// The position must exist.
+    /// The position must exist. A text that is not UTF-8 is refused in the same way.
     void Set(int index, std::string value);
 
     /// Nothing for an entry that is not there; `index` is then -1.

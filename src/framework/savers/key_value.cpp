@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "foundation/json_helper.h"
 #include "framework/text/invariant.h"
 
@@ -35,6 +36,12 @@ bool IsKeyBefore(std::string_view a, std::string_view b) {
 int IndexOfKey(const KeyValues& entries, std::string_view key) {
     const auto found = std::ranges::find(entries, key, &KeyValue::k);
     return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+bool IsStorable(std::string_view key, std::string_view value) {
+    const bool storable = JsonHelper::IsUtf8(key) && JsonHelper::IsUtf8(value);
+    if (!storable) LogError("can not store key {}, since it or its text is not UTF-8", key);
+    return storable;
 }
 
 int SetByKey(KeyValues& entries, std::string_view key, std::string value) {

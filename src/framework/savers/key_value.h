@@ -23,6 +23,10 @@ bool IsKeyBefore(std::string_view a, std::string_view b);
 /// The position of the first entry with that key, or -1.
 int IndexOfKey(const KeyValues& entries, std::string_view key);
 
+/// Whether an entry can be stored as it is. Keys and texts both go into JSON, which holds only UTF-8, so
+/// for any other bytes an error names the key, and the entry is not to be written.
+bool IsStorable(std::string_view key, std::string_view value);
+
 /// Replaces the value of the first entry with that key, or adds one. Returns its position.
 int SetByKey(KeyValues& entries, std::string_view key, std::string value);
 

@@ -43,12 +43,17 @@ struct Format {
 }  // namespace
 
 void Set(std::string_view key, const Value& value) {
-    SetByKey(Use<List>().data, key, std::visit(Format(), value));
+    std::string text = std::visit(Format(), value);
+    if (!IsStorable(key, text)) return;
+    SetByKey(Use<List>().data, key, std::move(text));
     Use<List>().isChanged = true;
 }
 
 void Set(int index, const Value& value) {
-    Use<List>().data.at(static_cast<size_t>(index)).v = std::visit(Format(), value);
+    KeyValue& entry = Use<List>().data.at(static_cast<size_t>(index));
+    std::string text = std::visit(Format(), value);
+    if (!IsStorable(entry.k, text)) return;
+    entry.v = std::move(text);
     Use<List>().isChanged = true;
 }
 

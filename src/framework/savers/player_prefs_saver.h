@@ -24,6 +24,7 @@ inline constexpr std::string_view KEY = "llkauliur";
 
 using Value = std::variant<int, float, bool, std::string, Vec2, Vec3>;
 
+/// A key or text that is not UTF-8 is refused with an error, and what was there is kept.
 void Set(std::string_view key, const Value& value);
 /// The position must exist.
 void Set(int index, const Value& value);
