@@ -75,7 +75,7 @@ void BattlePassMissions::Draw(MissionSlot& slot) const {
     slot.record = Use<Random>().Pick(dataBattlePass._listMissionBattlePass);
     MissionData& goal = slot.record.mission.front();
     if (!goal.UnclockChapter2) goal.quantity = Use<Random>().Int(goal.numberKillmin, goal.numberKillMax);
-    slot.stored = RecordToJson(slot.record);
+    StoreRecord(slot.stored, slot.record);
     slot.progress = 0;
     slot.paid = false;
 }

@@ -99,7 +99,7 @@ Quest* SaveMissionDailyQuest::Find(int numberMission) {
 }
 
 void SaveMissionDailyQuest::Store() const {
-    kStoredQuests = RecordToJson(StoredQuests{_mission});
+    StoreRecord(kStoredQuests, StoredQuests{_mission});
 }
 
 void SaveMissionDailyQuest::Count(const Deed& deed) {

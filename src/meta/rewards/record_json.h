@@ -3,8 +3,10 @@
 #pragma once
 
 #include "engine/content/enum_names.h"
+#include "engine/core/log.h"
 #include "engine/draw/picture.h"
 #include "foundation/json_helper.h"
+#include "foundation/saved.h"
 
 namespace tusk {
 namespace record_detail {
@@ -79,9 +81,20 @@ struct Reader {
 
 }  // namespace record_detail
 
+/// Throws a Json::type_error for a record with a text that is not UTF-8.
 template <class Record>
 std::string RecordToJson(Record record) {
-    return record_detail::Writer::Write(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonHelper::Dump(record_detail::Writer::Write(record));
+}
+
+/// A record with a text that is not UTF-8 is refused with an error, and what was stored is kept.
+template <class Record>
+void StoreRecord(const SavedText& saved, const Record& record) {
+    try {
+        saved = RecordToJson(record);
+    } catch (const Json::type_error& error) {
+        LogError("can not store key {}: {}", saved.key.Text(), error.what());
+    }
 }
 
 /// Nothing for text that is not such a record.
