@@ -9,6 +9,7 @@ namespace tusk::framework {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(FrameworkTextTest, EncodesGroupsJoinsAndReverses) {
@@ -48,9 +49,9 @@ TEST(FrameworkTextTest, ConvertsDatesAndHandsBackWhatIsNotOne) {
 
 TEST(FrameworkTextTest, WritesPairsAsJsonThatCannotBeBrokenOutOf) {
     const LogCapture log;
-    EXPECT_EQ(UIExtension::toJSON({"skipped", " ", " a\"b ", " x\",\"y\\\n1 ", "c", "2"}),
+    EXPECT_EQ(UIExtension::toJSON({"skipped", " ", " a\"b ", " x\",\"y\\\n1 ", "cut", "\xe2\x82", "c", "2"}),
               R"({"a\"b":"x\",\"y\\\n1","c":"2"})");
-    EXPECT_THAT(log.errors, ElementsAre("null"));
+    EXPECT_THAT(log.errors, ElementsAre("null", HasSubstr("\"cut\"")));
     EXPECT_EQ(UIExtension::toJSON({"alone"}), std::nullopt);
 }
 

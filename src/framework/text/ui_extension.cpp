@@ -42,7 +42,7 @@ constexpr struct {
 constexpr std::string_view kDroppedMarks[] = {"\u0300", "\u02c6", "\u0306"};
 
 std::string Quoted(std::string_view text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonHelper::Dump(Json(text));
 }
 
 }  // namespace
@@ -84,10 +84,13 @@ std::optional<std::string> toJSON(const std::vector<std::string>& input) {
     }
     std::string members;
     for (size_t at = 0; at < input.size(); at += 2) {
-        if (const std::string_view value = Trimmed(input[at + 1]); value.empty()) {
+        const std::string_view key = Trimmed(input[at]), value = Trimmed(input[at + 1]);
+        if (value.empty()) {
             LogError("null");
+        } else if (!JsonHelper::IsUtf8(key) || !JsonHelper::IsUtf8(value)) {
+            LogError("the key \"{}\" is left out, since it or its value is not UTF-8", key);
         } else {
-            members += (members.empty() ? "" : ",") + Quoted(Trimmed(input[at])) + ":" + Quoted(value);
+            members += (members.empty() ? "" : ",") + Quoted(key) + ":" + Quoted(value);
         }
     }
     return "{" + members + "}";

@@ -19,8 +19,8 @@ std::string DateTimeToString(DateTime time);
 /// "1,234,567". Zero is the empty text.
 std::string IntoNumberText(std::int64_t input);
 
-/// Key, value, key, value... as one JSON object. A blank value is logged and left out, and a key without
-/// a value gives nothing.
+/// Key, value, key, value... as one JSON object. A blank value, or a key or value that is not UTF-8, is
+/// logged and left out, and a key without a value gives nothing.
 std::optional<std::string> toJSON(const std::vector<std::string>& input);
 
 /// Vietnamese without its marks. ToPrint also takes those that are written as characters of their own.
