@@ -74,8 +74,10 @@ TEST_F(CloudTest, ARunWithoutTheServicesKeepsWhatEarlierRunsStored) {
     GameTracking::Log_Level_PlayCount(1);
     world.NotifyPause(true);
     VxFirebaseManager::LogEvent("new", {{"n", 3}});
+    VxFirebaseManager::LogEvent("cut", {{"text", std::string("a\xe2\x82")}});
     world.NotifyPause(false);
     world.NotifyQuit();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("FailedEvents")));
 
     EXPECT_THAT(Reported(), IsEmpty());
     EXPECT_EQ(VxFirebaseRemote::GetNumberValue("RatingLevelConfig", 7), 7);

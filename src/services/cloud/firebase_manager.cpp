@@ -37,6 +37,17 @@ std::vector<AnalyticEvent> StoredEvents() {
     return JsonHelper::GetJsonList<AnalyticEvent>(kFailedEvents.Get()).value_or(std::vector<AnalyticEvent>());
 }
 
+/// JSON holds only UTF-8, and an event is kept as it was logged or not at all.
+bool IsStorable(const AnalyticEvent& event) {
+    const auto isUtf8 = [](const std::string& text) { return JsonHelper::IsUtf8(text); };
+    if (isUtf8(event.name) && std::ranges::all_of(event.paramNames, isUtf8) &&
+        std::ranges::all_of(event.paramValuesStr, isUtf8)) {
+        return true;
+    }
+    LogError("can not store key {}: the event {} is not UTF-8", kFailedEvents.key.Text(), event.name);
+    return false;
+}
+
 AnalyticEvent Pack(const std::string& name, const EventParameters& parameters) {
     AnalyticEvent event;
     event.name = name;
@@ -145,7 +156,7 @@ void VxFirebaseManager::SaveFailedEvents() {
     if (failedEvents.empty()) return;
     // They are added to what is stored, which may be an earlier run's events that this one never sent.
     std::vector<AnalyticEvent> events = StoredEvents();
-    std::ranges::move(std::exchange(failedEvents, {}), std::back_inserter(events));
+    std::ranges::copy_if(std::exchange(failedEvents, {}), std::back_inserter(events), IsStorable);
     kFailedEvents = JsonHelper::ListToJson(events);
 }
 
