@@ -33,6 +33,11 @@ std::string Read(const std::string& name) {
 }
 
 bool Write(const std::string& name, const std::string& secret) {
+    // The keyring takes a secret only up to its first NUL, and would keep a shorter one.
+    if (secret.find('\0') != std::string::npos) {
+        LogError("can not store the secret {}, since it holds a NUL", name);
+        return false;
+    }
     const SecretSchema schema = Schema();
     GError* error = nullptr;
     const bool stored =

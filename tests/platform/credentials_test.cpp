@@ -1,6 +1,7 @@
 #include "platform/credentials.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -44,6 +45,13 @@ TEST(CredentialsTest, DISABLED_StoresAndReplaces) {
     EXPECT_TRUE(Credentials::Write("password", kSecret));
     EXPECT_EQ(Credentials::Read("password"), kSecret);
     EXPECT_EQ(Credentials::Read("another"), "");
+
+    EXPECT_TRUE(Credentials::Write("odd", "a\xff\xe2\x82"));
+    EXPECT_EQ(Credentials::Read("odd"), "a\xff\xe2\x82");
+    const LogCapture log;
+    EXPECT_FALSE(Credentials::Write("password", std::string("a\0b", 3)));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("password")));
+    EXPECT_EQ(Credentials::Read("password"), kSecret);
 }
 
 TEST(CredentialsTest, DISABLED_StoresNothing) {
