@@ -1,5 +1,6 @@
 #include "battle/game_manager.h"
 #include "battle/units/home_base.h"
+#include "engine/draw/graphic.h"
 #include "menu_test.h"
 #include "meta/upgrade/class_progress.h"
 
@@ -76,6 +77,25 @@ TEST_F(UpgradeTest, WhatIsOwnedIsNeitherSoldNorListedAgain) {
     EXPECT_EQ(tower.TotalSlots, 2);
     EXPECT_EQ(GameSave::PlayerGem,
               100'000 - progress.Talents()[4].gemCost - std::stoi(Text("costUnlockSlotTxt")));
+}
+
+TEST_F(UpgradeTest, TheOfferOfTheThirdSlotIsDrawnInsideItsFrameOnEveryScreen) {
+    constexpr float kFrameDepth = 18;  // how far the card frame's band and outline reach into a slot
+    Open("upgradeCharacterBtn");
+    const Object& slot = driver.Find("UpgradeSlot[2]");
+    Object& offer = driver.Find("UICharacterUpgrade.unlockGemTxt");
+    for (const Vec2 screen : {Vec2{1920, 1080}, {1024, 768}, {2400, 1080}}) {
+        Use<Display>().size = screen;
+        driver.Wait(0.1f);
+        const Rect outer = ScreenRect(slot);
+        const Vec2 frame = kFrameDepth * outer.Size() / slot.size;
+        const Rect inside{outer.min + frame, outer.max - frame};
+        for (const Graphic* drawn : offer.GetAllInChildren<Graphic>(Among::Active)) {
+            const Rect rect = ScreenRect(drawn->GetObject());
+            EXPECT_TRUE(inside.Contains(rect.min) && inside.Contains(rect.max))
+                << drawn->GetObject().Path() << " on " << screen.x << " x " << screen.y;
+        }
+    }
 }
 
 TEST_F(UpgradeTest, TalentsFillTheLowestFreeSlotAndArePackedWhenShownAgain) {
