@@ -2,6 +2,7 @@
 
 #include "battle/game_manager.h"
 #include "battle/units/home_base.h"
+#include "battle/units/unit.h"
 #include "engine/core/random.h"
 #include "engine/draw/view.h"
 
@@ -10,6 +11,17 @@ namespace {
 
 constexpr float kGlideKept = 0.92f;  ///< From one frame to the next.
 constexpr float kUnitsPerNotch = 6;
+/// The part of the way to the army's front that the view covers in a frame.
+constexpr float kFollowPace = 0.03f;
+
+/// Miners stay at home, so the front is where the fighting is.
+std::optional<float> ArmyFront() {
+    std::optional<float> front;
+    for (const Ref<Unit>& unit : GameManager::Instance().dataInGame->listPlayerUnit) {
+        if (unit->classType != ClassType::Miner) front = std::max(front, {unit->Position().x});
+    }
+    return front;
+}
 
 }  // namespace
 
@@ -45,12 +57,22 @@ void FieldDrag::Describe(Fields& fields) {
 }
 
 void FieldDrag::LookAt(float x) {
+    isFollowingArmy = false;
+    Aim(x);
+}
+
+void FieldDrag::FollowArmy() {
+    isFollowingArmy = true;
+    glide = 0;
+}
+
+void FieldDrag::Aim(float x) {
     const float limit = std::max(0.f, edge - Camera::Main()->VisibleRect().Size().x / 2);
     cameraTarget->position.x = std::clamp(x, -limit, limit);
 }
 
 void FieldDrag::OnStart() {
-    LookAt(-edge);
+    Aim(-edge);
     Camera::Main()->GetObject().position.x = lastX = cameraTarget->position.x;
 }
 
@@ -58,9 +80,11 @@ void FieldDrag::OnFrame() {
     // While held it learns the speed of the hand, and once let go it runs on with it.
     if (isDragged) {
         glide = Lerp(glide, cameraTarget->position.x - lastX, 0.4f);
+    } else if (isFollowingArmy) {
+        Aim(Lerp(Focus(), ArmyFront().value_or(Focus()), kFollowPace));
     } else {
         glide *= kGlideKept;
-        LookAt(cameraTarget->position.x + glide);
+        Aim(cameraTarget->position.x + glide);
     }
     lastX = cameraTarget->position.x;
 }

@@ -39,8 +39,11 @@ public:
     void Describe(Fields& fields) override;
     bool IsInteractable() const override { return false; }
 
-    /// Has the camera glide there, as far as the field allows.
+    /// Has the camera glide there, as far as the field allows, and stop following the army.
     void LookAt(float x);
+    /// Has the camera glide after the front of the player's army until the player drags or scrolls the
+    /// field, or the view is sent elsewhere.
+    void FollowArmy();
     /// Where the camera is, or is gliding to.
     float Focus() const { return cameraTarget->position.x; }
 
@@ -54,12 +57,16 @@ private:
     bool TakesWheel() const override { return true; }
     void OnWheel(const PointerEvent& event) override;
 
+    /// Moves the view as far as the field allows, and leaves a follow as it is.
+    void Aim(float x);
+
     Ref<Object> cameraTarget;
     float edge = 0;  ///< The view never shows anything farther from the middle.
 
     bool isDragged = false;
     float lastX = 0;
     float glide = 0;  ///< Units a frame.
+    bool isFollowingArmy = false;
 };
 
 }  // namespace tusk

@@ -43,6 +43,8 @@ void BattleHud::OnCreate() {
 
 void BattleHud::OnStart() {
     orders.Wire(this);
+    for (const Ref<Button>& order : {orders.attack, orders.defend, orders.retreat})
+        order->onClick.Connect(this, [this] { FollowArmy(); });
     classBoardBtn->onClick.Connect(this, [this] { ShowBoard(classBoard); });
     spellBoardBtn->onClick.Connect(this, [this] { ShowBoard(spellBoard); });
     speedBtn->onClick.Connect(this, [this] { SpeedGame(); });
@@ -57,6 +59,10 @@ void BattleHud::OnStart() {
 void BattleHud::BeginBattle() {
     phase = Phase::Underway;
     startBtn->SetActive(false);
+}
+
+void BattleHud::FollowArmy() const {
+    if (IsUnderway()) FieldView().FollowArmy();
 }
 
 void BattleHud::WatchTowers() {

@@ -80,6 +80,8 @@ private:
 
     void OnLateFrame() override { WatchTowers(); }
 
+    /// Sends the view after the army, unless a tower has fallen: that holds it.
+    void FollowArmy() const;
     void WatchTowers();
     Routine GoldBonusPerSecond(int amount);
     void ShowBuffIcon(ClassType classType, bool shown) const;

@@ -1,4 +1,6 @@
+#include "battle/battle_field.h"
 #include "battle/gold_map.h"
+#include "engine/draw/view.h"
 #include "foundation/music_manager.h"
 #include "hud/hud_test.h"
 
@@ -8,6 +10,23 @@ namespace {
 class BattleScreenTest : public HudTest {
 protected:
     static int Cost(ClassType type) { return Hud().barracks->Card(type).classCost; }
+
+    /// Where the foremost of the player's fighters stands.
+    static float Front() {
+        float front = -1e9f;
+        for (const Ref<Unit>& unit : Books().listPlayerUnit) {
+            if (unit->classType != Miner) front = std::max(front, unit->Position().x);
+        }
+        return front;
+    }
+    static float ViewX() { return Camera::Main()->VisibleRect().Centre().x; }
+    static float ViewWidth() { return Camera::Main()->VisibleRect().Size().x; }
+
+    void Scroll(float notches) {
+        driver.Game().Get<Input>().Post(
+            {.kind = InputEvent::Kind::Wheel, .position = {960, 540}, .wheel = {0, notches}});
+        driver.Wait(0.1f);
+    }
 };
 
 TEST_F(BattleScreenTest, NothingHappensUntilTheStartButton) {
@@ -125,6 +144,47 @@ TEST_F(BattleScreenTest, OnlyTheOrderInForceIsDisabled) {
         EXPECT_EQ(Manager().status, status);
         for (const auto& other : orders) EXPECT_EQ(CanTap(other.first), other.first != button);
     }
+}
+
+// A drag or the wheel takes the view back until the next order, which sends it after the army again.
+TEST_F(BattleScreenTest, AfterEachOrderTheViewFollowsTheArmyUntilTheFieldIsMoved) {
+    StartQuietBattle();
+    for (int i = 0; i < 6; ++i) PlacePlayerUnit(Warrior, Recruit::Bonus);
+    driver.Wait(1);
+    // The view starts as far towards home as it goes, and goes as far the other way.
+    const float reach = -ViewX();
+    const auto nearTheFront = [reach] { return std::clamp(Front(), -reach, reach); };
+    const std::function<void()> drag = [this] { driver.Drag({1800, 500}, {-1600, 0}); };
+    const std::function<void()> scroll = [this] { Scroll(-20); };
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"UiInGameManager.changeAttackBtn", drag},
+        {"UiInGameManager.changeDefendBtn", scroll},
+        {"UiInGameManager.changeGoHomeBtn", drag},
+    };
+    for (const auto& [order, takeTheView] : steps) {
+        SCOPED_TRACE(order);
+        Tap(order);
+        driver.Wait(8);
+        EXPECT_NEAR(ViewX(), nearTheFront(), ViewWidth() / 10);
+
+        takeTheView();
+        driver.Wait(1);
+        const float put = ViewX();
+        driver.Wait(3);
+        EXPECT_NEAR(ViewX(), put, 0.1f);
+        EXPECT_GT(std::abs(Front() - put), ViewWidth() / 4);
+    }
+
+    // The fallen tower holds the view, whatever order comes after.
+    Tap("UiInGameManager.changeAttackBtn");
+    driver.Wait(2);
+    Topple(Army::Enemy);
+    driver.Wait(0.1f);
+    const float fall = FieldView().Focus();
+    Tap("UiInGameManager.changeDefendBtn");
+    driver.Until("the victory", [this] { return Shows("UiInGameManager.winPopup"); });
+    EXPECT_EQ(FieldView().Focus(), fall);
+    EXPECT_TRUE(Camera::Main()->VisibleRect().Contains(Manager().statueEnemy->Position()));
 }
 
 TEST_F(BattleScreenTest, IncomeFollowsTheSpeedThroughAPause) {

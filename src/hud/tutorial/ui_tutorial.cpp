@@ -1,9 +1,7 @@
 #include "hud/tutorial/ui_tutorial.h"
 
-#include "battle/battle_field.h"
 #include "battle/game_manager.h"
 #include "battle/placement.h"
-#include "battle/units/unit.h"
 #include "foundation/game_save.h"
 #include "hud/tutorial/guide.h"
 
@@ -13,8 +11,6 @@ namespace {
 /// No lesson waits longer than this for a unit.
 constexpr float kLongestTraining = 3;
 constexpr int kGuidedMiners = 2;
-/// The part of the way to the army's front that the view covers in a frame.
-constexpr float kFollowPace = 0.03f;
 
 /// The fields of each card, in the order of kTrainableClasses.
 constexpr std::array<std::array<std::string_view, 4>, kTrainableClasses.size()> kCardFields{{
@@ -32,26 +28,6 @@ bool IsFirstGame() {
 
 bool IsOffered(ClassType type) {
     return IsFirstGame() || type <= (CurrentLevel() == 1 ? ClassType::Ranger : ClassType::Knight);
-}
-
-std::optional<float> ArmyFront() {
-    std::optional<float> front;
-    for (const Ref<Unit>& unit : GameManager::Instance().dataInGame->listPlayerUnit) {
-        if (unit->classType != ClassType::Miner) front = std::max(front, {unit->Position().x});
-    }
-    return front;
-}
-
-/// A new player has yet to learn to drag the field, and would miss the fight. This lasts until anything
-/// else moves the view.
-Routine FollowArmy() {
-    float focus = 0;
-    do {
-        const float from = FieldView().Focus();
-        FieldView().LookAt(Lerp(from, ArmyFront().value_or(from), kFollowPace));
-        focus = FieldView().Focus();
-        co_await NextFrame();
-    } while (std::abs(FieldView().Focus() - focus) < 0.01f);
 }
 
 }  // namespace
@@ -84,8 +60,8 @@ void UITutorial::OnStart() {
     speedBtn->interactable = false;
     spellBoardBtn->interactable = false;
     startBtn->onClick.Connect(this, [this] { OnClickStartBtn(); });
-    orders.attack->onClick.Connect(this, [this] { OnClickAttackBtn(); });
-    orders.retreat->onClick.Connect(this, [this] { ResumeTime(); });
+    for (const Ref<Button>& order : {orders.attack, orders.retreat})
+        order->onClick.Connect(this, [this] { ResumeTime(); });
     if (IsFirstGame()) StartFirstGame();
 }
 
@@ -132,12 +108,6 @@ void UITutorial::OnClickStartBtn() {
         guide = GetObject().Add<LevelTwoGuide>();
     }
     guide->Begin();
-}
-
-void UITutorial::OnClickAttackBtn() {
-    ResumeTime();
-    if (following) following->Stop();
-    following = StartRoutine(FollowArmy());
 }
 
 void UITutorial::MoveSwipeHintToSpellBar(std::string text) const {

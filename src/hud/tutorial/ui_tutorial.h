@@ -44,13 +44,11 @@ private:
     void OnClickCard(ClassButton& card) const;
     void StartFirstGame();
     void OnClickStartBtn();
-    void OnClickAttackBtn();
 
     std::array<CardParts, kTrainableClasses.size()> cardParts;
     Ref<Text> txtSliderPointer;
     Ref<Object> paneltut;  ///< Darkens the screen's edges while time stands still.
     Ref<Guide> guide;
-    Ref<RunningRoutine> following;
 };
 
 }  // namespace tusk
