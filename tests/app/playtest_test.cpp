@@ -70,6 +70,14 @@ TEST_F(PlaytestTest, APopupCoversWhatIsBehindItUntilItIsClosed) {
     EXPECT_THAT(Play({"look UISetting.okBtn"}), HasSubstr(R"("visible":false,"interactable":false)"));
 }
 
+TEST_F(PlaytestTest, AWaitForATextOnATargetLooksNowhereElse) {
+    Play({"until screen Home", "until text BATTLE", "until shows UIHome.mapBtn BATTLE",
+          "until shows UIHome BATTLE"});
+    EXPECT_THAT(Play({"look UIHome.settingBtn"}), HasSubstr(R"("visible":true)"));
+    const Answer elsewhere = RunCommand(driver, "until shows UIHome.settingBtn BATTLE");
+    EXPECT_THAT(elsewhere.json, HasSubstr(R"(in vain for UIHome.settingBtn to show \"BATTLE\")"));
+}
+
 TEST_F(PlaytestTest, AKeyMayBeWrittenInEitherCase) {
     Play({"key r"});
     EXPECT_TRUE(Use<Input>().WasKeyPressed("R"));

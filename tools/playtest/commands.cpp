@@ -147,7 +147,11 @@ void Until(Driver& driver, Words& words, Json&) {
     if (kind == "screen") return driver.UntilScreen(words.Last());
     if (kind == "text") return driver.UntilText(words.Remainder());
     if (kind == "ready") return driver.UntilReady(words.Last());
-    throw PlayError("until takes screen, text or ready");
+    if (kind == "shows") {
+        const std::string target = words.Next();
+        return driver.UntilShows(target, words.Remainder());
+    }
+    throw PlayError("until takes screen, text, shows or ready");
 }
 
 void Look(Driver& driver, Words& words, Json& answer) {

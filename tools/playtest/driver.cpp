@@ -25,6 +25,10 @@ std::string MakeTemporaryFolder() {
     return path;
 }
 
+auto Holding(const std::string& text) {
+    return [&text](const std::string& shown) { return shown.find(text) != shown.npos; };
+}
+
 }  // namespace
 
 void SeedLevel(Preferences& save, int level) {
@@ -96,8 +100,14 @@ void Driver::UntilScreen(const std::string& name) {
 }
 
 void Driver::UntilText(const std::string& text) {
-    const auto containsIt = [&](const std::string& shown) { return shown.find(text) != shown.npos; };
-    Until("text \"" + text + "\"", [&] { return std::ranges::any_of(VisibleTexts(), containsIt); });
+    Until("text \"" + text + "\"", [&] { return std::ranges::any_of(VisibleTexts(), Holding(text)); });
+}
+
+void Driver::UntilShows(const std::string& target, const std::string& text) {
+    Until(fmt::format("{} to show \"{}\"", target, text), [&] {
+        Object* object = FindTarget(target);
+        return object && std::ranges::any_of(VisibleTexts(*object), Holding(text));
+    });
 }
 
 void Driver::UntilReady(const std::string& target) {

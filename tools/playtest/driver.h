@@ -38,6 +38,8 @@ public:
     void Until(const std::string& what, const std::function<bool()>& condition);
     void UntilScreen(const std::string& name);
     void UntilText(const std::string& text);
+    /// Until the target shows the text in itself, so that a line is known to be the one of that popup.
+    void UntilShows(const std::string& target, const std::string& text);
     void UntilReady(const std::string& target);
 
     /// The object that a target names; see FindTarget.

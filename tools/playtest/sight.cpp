@@ -59,6 +59,14 @@ bool Shows(const Text& text) {
     return text.IsRunning() && text.color.a > 0 && !text.text.empty() && IsVisible(text.GetObject());
 }
 
+std::vector<std::string> PlainTexts(const std::vector<Text*>& candidates) {
+    std::vector<std::string> texts;
+    for (const Text* text : candidates) {
+        if (Shows(*text)) texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
 }  // namespace
 
 Object* FindTarget(const std::string& target) {
@@ -110,11 +118,11 @@ std::string TextOf(Object& object) {
 }
 
 std::vector<std::string> VisibleTexts() {
-    std::vector<std::string> texts;
-    for (const Text* text : World::Current().FindAll<Text>()) {
-        if (Shows(*text)) texts.push_back(text->PlainText());
-    }
-    return texts;
+    return PlainTexts(World::Current().FindAll<Text>());
+}
+
+std::vector<std::string> VisibleTexts(Object& within) {
+    return PlainTexts(within.GetAllInChildren<Text>(Among::Active));
 }
 
 std::vector<Object*> ReadyButtons() {

@@ -34,6 +34,8 @@ bool IsReady(const Object& object);
 std::string TextOf(Object& object);
 
 std::vector<std::string> VisibleTexts();
+/// Those that show inside the object, its own included.
+std::vector<std::string> VisibleTexts(Object& within);
 std::vector<Object*> ReadyButtons();
 
 }  // namespace tusk
