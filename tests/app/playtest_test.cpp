@@ -1,6 +1,10 @@
 // The playtest language, whose answers other people's scripts rely on.
 #include <gmock/gmock.h>
 
+#include "battle/ai/enemy_ai_controller.h"
+#include "battle/game_manager.h"
+#include "battle/placement.h"
+#include "hud/battle_hud.h"
 #include "platform/preferences.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -40,21 +44,22 @@ TEST_F(PlaytestTest, AValueIsSavedInTheKindThatTheGameReads) {
 
 TEST_F(PlaytestTest, ACommandThatCannotBeDoneSaysWhyAndTheGameGoesOn) {
     Play({"until screen Home"});
-    const std::pair<const char*, const char*> cases[] = {{"dance", "no command named"},
-                                                         {"wait", "missing"},
-                                                         {"wait nan", "expected a number"},
-                                                         {"wait 1 2", "unexpected"},
-                                                         {"set KEY_COIN 3000000000", "too large"},
-                                                         {"set KEY_COIN 1e40", "too large"},
-                                                         {"expect KEY_LEVEL 9", "not 9"},
-                                                         {"clock 2026-02-30T12:00:00", "expected a date"},
-                                                         {"look Nobody", "no component type"},
-                                                         {"look UISetting.nothing", "no field"},
-                                                         {"look UISetting[7]", "there is no"},
-                                                         {"tap UISetting.okBtn", "hidden"},
-                                                         {"until screen Game", "in vain"},
-                                                         {"expect-actor Warrior speed 1", "maxHp or attack"},
-                                                         {"expect-actor Warrior maxHp 1", "no Warrior"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "no command named"},
+        {"wait", "missing"},
+        {"wait nan", "expected a number"},
+        {"wait 1 2", "unexpected"},
+        {"set KEY_COIN 3000000000", "too large"},
+        {"set KEY_COIN 1e40", "too large"},
+        {"expect KEY_LEVEL 9", "not 9"},
+        {"clock 2026-02-30T12:00:00", "expected a date"},
+        {"look Nobody", "no component type"},
+        {"look UISetting.nothing", "no field"},
+        {"look UISetting[7]", "there is no"},
+        {"tap UISetting.okBtn", "hidden"},
+        {"until screen Game", "in vain"},
+        {"expect-actor Warrior speed 1", "maxHp, attack, hp or under"},
+        {"expect-actor Warrior maxHp 1", "no Warrior"}};
     for (const auto& [command, reason] : cases) {
         const Answer answer = RunCommand(driver, command);
         EXPECT_FALSE(answer.ok || answer.fatal) << command;
@@ -76,6 +81,27 @@ TEST_F(PlaytestTest, AWaitForATextOnATargetLooksNowhereElse) {
     EXPECT_THAT(Play({"look UIHome.settingBtn"}), HasSubstr(R"("visible":true)"));
     const Answer elsewhere = RunCommand(driver, "until shows UIHome.settingBtn BATTLE");
     EXPECT_THAT(elsewhere.json, HasSubstr(R"(in vain for UIHome.settingBtn to show \"BATTLE\")"));
+}
+
+TEST_F(PlaytestTest, AnActorIsCheckedForItsHealthAndTheSpellsOnIt) {
+    Play({"until screen Home"});
+    SeedLevel(driver.Save(), 5);
+    GameManager::Instance().dataInGame->currentLevelPlaying = 5;
+    BattleHud::LeaveFor("Game");
+    Play({"until ready UiInGameManager.startBtn", "tap UiInGameManager.startBtn"});
+    EnemyAIController::Instance().StandDown();
+    PlacePlayerUnit(ClassType::Warrior, Recruit::Bonus);
+    Unit& enemy = *EnemyAIController::Instance().CreateEnemy(ClassType::Warrior);
+    enemy.characterStats->currentHp = 50;
+    enemy.SetFrozen(true);
+
+    Play({"expect-actor enemy Warrior hp 50", "expect-actor enemy Warrior under FreezeEnemy"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect-actor Warrior under FreezeEnemy", "not under FreezeEnemy"},
+        {"expect-actor enemy Warrior hp 51", "hp is 50, not 51"},
+        {"expect-actor enemy Mage hp 50", "the Enemy has no Mage"}};
+    for (const auto& [command, reason] : cases)
+        EXPECT_THAT(RunCommand(driver, command).json, HasSubstr(reason)) << command;
 }
 
 TEST_F(PlaytestTest, AKeyMayBeWrittenInEitherCase) {

@@ -162,11 +162,33 @@ void Look(Driver& driver, Words& words, Json& answer) {
     answer["rect"] = ToJson(ScreenRect(object));
 }
 
+bool IsActor(const CharacterMain& actor) {
+    return actor.Get<Unit>() || actor.Get<HomeBase>();
+}
+
+/// The spells that act on the actor just now, by the names of their types. The healing ones show in its
+/// health instead.
+std::vector<std::string_view> SpellsOn(const CharacterMain& actor) {
+    std::vector<std::string_view> spells;
+    const auto add = [&spells](bool holds, SpellType type) {
+        if (holds) spells.push_back(NameOf(type));
+    };
+    add(actor.isHaveMinerSpell, SpellType::DoubleExploitSpeed);
+    add(actor.isHaveWarriorSpell, SpellType::DoubleWarriorCriticalRate);
+    add(actor.isHaveKnightSpell, SpellType::IncreaseKnightBlockDamage);
+    if (const auto* tower = actor.Get<HomeBase>())
+        add(tower->isImmortalHomeBase, SpellType::ImmortalHomeBase);
+    // Only the freeze stops a unit that lives, and only a black hole one that it has caught.
+    if (actor.Get<Unit>() && !actor.IsEnabled())
+        spells.push_back(NameOf(actor.isDead ? SpellType::BlackHold : SpellType::FreezeEnemy));
+    return spells;
+}
+
 /// The towers and every unit on the field, the dying included.
 Json Actors(const World& world) {
     Json actors = Json::array();
     for (const CharacterMain* actor : world.FindAll<CharacterMain>()) {
-        if (!actor->Get<Unit>() && !actor->Get<HomeBase>()) continue;
+        if (!IsActor(*actor)) continue;
         actors.push_back({{"class", NameOf(actor->classType)},
                           {"army", NameOf(actor->army)},
                           {"state", NameOf(actor->state)},
@@ -174,29 +196,53 @@ Json Actors(const World& world) {
                           {"y", actor->Position().y},
                           {"hp", actor->characterStats->currentHp},
                           {"maxHp", actor->characterStats->maxHp},
-                          {"attack", actor->characterStats->InitialDamage()}});
+                          {"attack", actor->characterStats->InitialDamage()},
+                          {"under", SpellsOn(*actor)}});
     }
     return actors;
 }
 
-/// A number that the player's first actor of a class was given on the field, which shows what the menus
-/// sold.
+/// The first actor of a class that an army has on the field.
+const CharacterMain& FindActor(Driver& driver, Army army, const std::string& type) {
+    for (const CharacterMain* actor : driver.Game().FindAll<CharacterMain>()) {
+        if (IsActor(*actor) && actor->army == army && NameOf(actor->classType) == type) return *actor;
+    }
+    throw PlayError(fmt::format("the {} has no {} on the field", NameOf(army), type));
+}
+
+void ExpectSpell(const CharacterMain& actor, const std::string& spell) {
+    const std::vector<std::string_view> spells = SpellsOn(actor);
+    if (std::ranges::find(spells, spell) == spells.end())
+        throw PlayError(fmt::format("the {} is not under {}", NameOf(actor.classType), spell));
+}
+
+void ExpectNumber(const CharacterMain& actor, const std::string& field, float wanted) {
+    const CharacterStats& stats = *actor.characterStats;
+    const float found = field == "maxHp" ? stats.maxHp
+                        : field == "hp"  ? stats.currentHp
+                                         : stats.InitialDamage();
+    if (std::abs(found - wanted) > 0.01f) {
+        throw PlayError(
+            fmt::format("the {}'s {} is {:g}, not {:g}", NameOf(actor.classType), field, found, wanted));
+    }
+}
+
+/// What the first actor of a class, the player's unless the enemy's is asked for, has on the field: a
+/// number that it was given, which shows what the menus sold, its health, or a spell that acts on it.
 void ExpectActor(Driver& driver, Words& words, Json&) {
-    const std::string type = words.Next(), field = words.Next();
+    std::string type = words.Next();
+    const Army army = type == "enemy" ? Army::Enemy : Army::Player;
+    if (army == Army::Enemy) type = words.Next();
+    const std::string field = words.Next();
+    if (field == "under") {
+        const std::string spell = words.Last();
+        return ExpectSpell(FindActor(driver, army, type), spell);
+    }
+    if (field != "maxHp" && field != "attack" && field != "hp")
+        throw PlayError("expect-actor takes maxHp, attack, hp or under");
     const float wanted = words.Number();
     words.End();
-    if (field != "maxHp" && field != "attack") throw PlayError("expect-actor takes maxHp or attack");
-    for (const CharacterMain* actor : driver.Game().FindAll<CharacterMain>()) {
-        if ((!actor->Get<Unit>() && !actor->Get<HomeBase>()) || actor->army != Army::Player ||
-            NameOf(actor->classType) != type)
-            continue;
-        const CharacterStats& stats = *actor->characterStats;
-        const float found = field == "maxHp" ? stats.maxHp : stats.InitialDamage();
-        if (std::abs(found - wanted) > 0.01f)
-            throw PlayError(fmt::format("the {}'s {} is {:g}, not {:g}", type, field, found, wanted));
-        return;
-    }
-    throw PlayError(fmt::format("the player has no {} on the field", type));
+    ExpectNumber(FindActor(driver, army, type), field, wanted);
 }
 
 void State(Driver& driver, Words& words, Json& answer) {
