@@ -140,10 +140,15 @@ TEST_F(PoolDemoTest, ADelayedReleaseCanBeRestartedOrCancelled) {
     Demo().Release(sphere, 2);
     RunSeconds(1.9f);
     EXPECT_EQ(InUse(), 1u);
+    RunSeconds(0.2f);
+    EXPECT_EQ(InUse(), 0u) << "three seconds after the first call";
 
-    Demo().Release(sphere, 0);
     ASSERT_EQ(&Demo().Spawn(prefab, {0, 0}), &sphere);
-    RunSeconds(1);
+    Demo().Release(sphere, 2);
+    Demo().Release(sphere, 0);
+    EXPECT_EQ(InUse(), 0u);
+    ASSERT_EQ(&Demo().Spawn(prefab, {0, 0}), &sphere);
+    RunSeconds(2.5f);
     EXPECT_EQ(InUse(), 1u);
 }
 

@@ -10,7 +10,9 @@
 namespace tusk::framework {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
 
 class RecyclingTest : public ScreenTest {
 protected:
@@ -249,17 +251,36 @@ TEST_F(SnapTest, AFlingFliesOnUntilItIsSlow) {
     SnapScrollView& view = Pager(false);
     DragFrom(view.GetObject(), {-120, 0}, 4);
     ReleasePointer();
-    RunFrames(3);
-    EXPECT_LT(view.Content().position.x, -170);
-    EXPECT_NE(view.Content().position.x, -200);
-    RunSeconds(2);
+    // How far each frame carried the content, until it came to rest.
+    std::vector<float> steps;
+    for (float last = view.Content().position.x; steps.size() < 120;) {
+        RunFrames(1);
+        const float x = view.Content().position.x;
+        if (x == last) break;
+        steps.push_back(std::abs(x - std::exchange(last, x)));
+    }
+
+    // The last step is the snap, and the one before it the first that was slow enough for one.
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_THAT(std::vector(steps.begin(), steps.end() - 2), Each(Gt(15)));
+    EXPECT_LE(steps.end()[-2], 15);
     EXPECT_GT(view.CurrentIndex(), 5);
     EXPECT_THAT(view.Content().Child(view.CurrentIndex()).WorldPosition(), IsAbout(0, 0));
+}
 
+TEST_F(SnapTest, WithoutItemsADragNeitherSnapsNorFocuses) {
+    SnapScrollView& view = Pager(false);
+    view.MoveToItem(6);
+    RunFrames(2);
     view.Init({});
+    bool focused = false;
+    view.onIndexChanged.Connect(&view, [&focused](int) { focused = true; });
     DragFrom(view.GetObject(), {40, 0}, 8);
     ReleasePointer();
     RunSeconds(1);
+    EXPECT_FALSE(focused);
+    EXPECT_EQ(view.CurrentIndex(), 6);
+    EXPECT_GT(view.Content().position.x, -360) << "it coasts on as it was let go";
 }
 
 TEST_F(SnapTest, ALeftSnapAlignsLeftEdgesAndHidesWhenEmpty) {
