@@ -1,14 +1,20 @@
 #include "monkey/monkey.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 
+#include "battle/game_manager.h"
+#include "battle/units/character_stats.h"
+#include "battle/units/home_base.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
 #include "foundation/game_save.h"
+#include "hud/battle_hud.h"
 #include "hud/popups/result_popups.h"
+#include "meta/common/menu.h"
 #include "platform/preferences.h"
 
 namespace tusk {
@@ -18,6 +24,12 @@ namespace {
 constexpr int kMostActionsOnScreen = 20'000;
 /// Later on, ending the game would hide that the screen cannot be left.
 constexpr int kLastActionToEndGame = 300;
+/// Long enough for a popup's flight of coins and the wait before the next screen.
+constexpr float kSequenceSeconds = 6;
+/// Longer than a simulated ad or purchase that ends by itself.
+constexpr float kAdSeconds = 0.5f;
+/// Before a kill at a later write, for what earlier taps set going to land first.
+constexpr float kSettleSeconds = kAdSeconds;
 
 /// What the player has and must never have less than none of: coins, gems and each spell's charges.
 std::vector<std::string> BalanceKeys() {
@@ -28,7 +40,145 @@ std::vector<std::string> BalanceKeys() {
     return keys;
 }
 
+/// Those, and the marks that say what has been paid for the outcome of a battle.
+std::vector<std::string> MarkKeys() {
+    using namespace GameSave;
+    std::vector<std::string> keys = BalanceKeys();
+    for (const SaveKey& key :
+         {FirstStartGame.key, IsDoneTutorial.key, IsCanShowRatingPopup.key, numberLuckyWheel.key}) {
+        keys.push_back(key.Text());
+    }
+    return keys;
+}
+
+/// What each of those keys holds; none for one that is unset.
+using Marks = std::map<std::string, std::optional<Preferences::Value>>;
+
+Marks MarksOf(const Preferences& save) {
+    Marks marks;
+    for (const std::string& key : MarkKeys()) {
+        const Preferences::Value* value = save.Find(key);
+        marks[key] = value ? std::optional(*value) : std::nullopt;
+    }
+    return marks;
+}
+
+std::string Describe(const std::optional<Preferences::Value>& value) {
+    if (!value) return "unset";
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
+}
+
+/// Hears each write of the save, and keeps its marks and when it came. The files of one write, drawn
+/// at random with each as likely as another, are copied aside so that a kill can go back to them.
+class WriteRecorder {
+public:
+    struct Write {
+        Moment moment;
+        Marks marks;
+    };
+
+    WriteRecorder(Driver& driver, Random& random, std::function<Moment()> now)
+        : driver(driver), random(random), now(std::move(now)), folder(driver.SaveFolder()) {
+        driver.Save().onStored = [this] { Record(); };
+    }
+
+    ~WriteRecorder() {
+        if (listening) driver.Save().onStored = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(Aside(), ignored);
+    }
+
+    /// Before the game is killed.
+    void Stop() {
+        driver.Save().onStored = nullptr;
+        listening = false;
+    }
+
+    const std::vector<Write>& Writes() const { return writes; }
+
+    /// Puts the save back as the drawn write left it, once the game is killed. None when nothing was
+    /// written.
+    const Write* Restore() const {
+        namespace fs = std::filesystem;
+        if (!drawn) return nullptr;
+        fs::remove(folder / "save.db-shm");
+        for (const char* file : kFiles) {
+            fs::remove(folder / file);
+            if (fs::exists(Aside() / file)) fs::rename(Aside() / file, folder / file);
+        }
+        return &writes[*drawn];
+    }
+
+private:
+    static constexpr const char* kFiles[] = {"save.db", "save.db-wal"};
+
+    std::filesystem::path Aside() const { return folder / "at-the-kill"; }
+
+    void Record() {
+        namespace fs = std::filesystem;
+        writes.push_back({now(), MarksOf(driver.Save())});
+        if (random.Int(0, std::ssize(writes)) != 0) return;
+        drawn = writes.size() - 1;
+        fs::create_directories(Aside());
+        for (const char* file : kFiles) {
+            fs::remove(Aside() / file);
+            if (fs::exists(folder / file)) fs::copy_file(folder / file, Aside() / file);
+        }
+    }
+
+    Driver& driver;
+    Random& random;
+    const std::function<Moment()> now;
+    const std::filesystem::path folder;
+    bool listening = true;
+    std::vector<Write> writes;
+    std::optional<size_t> drawn;
+};
+
+bool IsVictory(const RewardPopup& popup) {
+    return dynamic_cast<const UIWinPopup*>(&popup) != nullptr;
+}
+
+/// One of the authored fields of the popup of a battle's outcome.
+Object& FieldOf(const RewardPopup& popup, const std::string& field) {
+    return *FindTarget(fmt::format("{}.{}", IsVictory(popup) ? "UIWinPopup" : "UILosePopup", field));
+}
+
+/// A kill at any write must leave the marks as they were before the tap or as they are at the end: a
+/// reward is never stored without the mark that it was paid, nor the mark without the reward.
+void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Write>& writes,
+                       const Marks& end) {
+    for (const WriteRecorder::Write& write : writes) {
+        if (write.marks == before || write.marks == end) continue;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : write.marks) {
+            if (before.at(key) != end.at(key) || (value != before.at(key) && value != end.at(key))) {
+                keys.push_back(fmt::format("{} {} / {} / {}", key, Describe(before.at(key)), Describe(value),
+                                           Describe(end.at(key))));
+            }
+        }
+        throw PlayError(
+            fmt::format("a kill at a write {:.2f} s {} would keep only a part of what followed "
+                        "the tap (before it / at the kill / at the end): {}",
+                        write.moment.seconds, write.moment.what, fmt::join(keys, ", ")));
+    }
+}
+
 }  // namespace
+
+void Tally::Add(const Tally& other) {
+    for (const auto& [where, count] : other.actions) actions[where] += count;
+    for (const auto& [what, count] : other.popups) popups[what] += count;
+    for (const auto& [where, count] : other.kills) kills[where] += count;
+}
+
+void Tally::Print() const {
+    for (const auto& [where, count] : actions) fmt::print("{:>8} actions on {}\n", count, where);
+    for (const auto& [what, count] : popups) fmt::print("{:>8} {}\n", count, what);
+    for (const auto& [moment, count] : kills) {
+        fmt::print("{:>8} kills at a write {:.1f} s {}\n", count, moment.second / 2.0, moment.first);
+    }
+}
 
 void SeedSave(Preferences& save, int level, int wealth) {
     using namespace GameSave;
@@ -45,21 +195,39 @@ void SeedSave(Preferences& save, int level, int wealth) {
 
 Monkey::Monkey(Driver& driver, Random& random) : driver(driver), random(random) {
     for (const std::string& key : BalanceKeys()) startingBalances[key] = driver.Save().GetInt(key);
+    driver.onFrame = [this] { NotePopup(); };
+}
+
+Monkey::~Monkey() {
+    driver.onFrame = nullptr;
 }
 
 void Monkey::Act() {
-    static constexpr Action kActions[] = {
-        {480, &Monkey::TapButton},     {60, &Monkey::TapTwice},  {100, &Monkey::TapAnywhere},
-        {30, &Monkey::Hold},           {80, &Monkey::Drag},      {10, &Monkey::Type},
-        {200, &Monkey::Pause},         {10, &Monkey::LongPause}, {5, &Monkey::MoveClock},
-        {20, &Monkey::ChangeServices}, {5, &Monkey::End},        {5, &Monkey::KillMidway},
+    // The popup of a battle's outcome and its flight of coins are where a kill costs most, and they come
+    // seldom: there the monkey kills often.
+    const bool atOutcome = popupMet.popup != nullptr;
+    const BattleHud* battle = Battle();
+    const Action actions[] = {
+        {480, &Monkey::TapButton},
+        {60, &Monkey::TapTwice},
+        {100, &Monkey::TapAnywhere},
+        {30, &Monkey::Hold},
+        {80, &Monkey::Drag},
+        {10, &Monkey::Type},
+        {200, &Monkey::Pause},
+        {10, &Monkey::LongPause},
+        {5, &Monkey::MoveClock},
+        {20, &Monkey::ChangeServices},
+        {5, &Monkey::End},
+        {atOutcome ? 30 : 10, &Monkey::KillLater},
+        {battle && battle->IsUnderway() ? 20 : 0, &Monkey::Topple},
         {20, &Monkey::Watch},
     };
     int total = 0;
-    for (const Action& action : kActions) total += action.weight;
-    const Action* chosen = kActions;
+    for (const Action& action : actions) total += action.weight;
+    const Action* chosen = actions;
     for (int draw = random.Int(0, total); draw >= chosen->weight; ++chosen) draw -= chosen->weight;
-    driver.Game();
+    ++tally.actions[Where()];
     (this->*chosen->perform)();
     CheckForHarm();
 }
@@ -135,45 +303,102 @@ void Monkey::End() {
     driver.UntilScreen("Home");
 }
 
-/// Kills the game at one of the writes of a tap, as a flat battery might: the save is left as that
-/// write left it, and the rest of the tap never happened.
-void Monkey::KillMidway() {
-    namespace fs = std::filesystem;
+/// Strikes a tower down, as a battle that has run its course would, so that battles end often.
+void Monkey::Topple() {
+    HomeBase& tower = GameManager::Instance().TowerOf(random.Int(0, 2) == 0 ? Army::Player : Army::Enemy);
+    tower.TakeDame(tower.characterStats->currentHp, nullptr);
+}
+
+/// Taps, lets the game run on to the end of what the tap may have set going, and kills it at one of the
+/// writes made meanwhile, as a flat battery might: the save is left as that write left it, and the rest
+/// never happened.
+void Monkey::KillLater() {
     if (actionsOnScreen > kLastActionToEndGame) return;
-    const fs::path folder = driver.SaveFolder();
-    const fs::path atTheKill = folder / "at-the-kill";
-    static constexpr const char* kFiles[] = {"save.db", "save.db-wal"};
-    const int killAt = random.Int(1, 4);
-    int writes = 0;
-    driver.Save().onStored = [&] {
-        if (++writes != killAt) return;
-        fs::create_directories(atTheKill);
-        for (const char* file : kFiles) {
-            if (fs::exists(folder / file)) fs::copy_file(folder / file, atTheKill / file);
-        }
-    };
-    try {
-        TapButton();
-    } catch (...) {
-        driver.Save().onStored = nullptr;
-        throw;
-    }
-    driver.Save().onStored = nullptr;
+    driver.Wait(kSettleSeconds);
+    const std::string where = Where();
+    const double tappedAt = driver.Game().time.realNow;
+    const Marks before = MarksOf(driver.Save());
+    WriteRecorder recorder(driver, random, [&] { return MomentOf(where, tappedAt); });
+    TapButton();
+    driver.Wait(kSequenceSeconds);
+    recorder.Stop();
+    CheckAllOrNothing(before, recorder.Writes(), MarksOf(driver.Save()));
     driver.Kill();
-    if (writes >= killAt) {
-        fs::remove(folder / "save.db-shm");
-        for (const char* file : kFiles) {
-            fs::remove(folder / file);
-            if (fs::exists(atTheKill / file)) fs::rename(atTheKill / file, folder / file);
-        }
+    if (const WriteRecorder::Write* write = recorder.Restore()) {
+        ++tally.kills[{write->moment.what, RoundToInt(write->moment.seconds * 2)}];
     }
-    fs::remove_all(atTheKill);
     driver.UntilScreen("Home");
+}
+
+/// A write in the flight of coins of a popup that ends a battle is timed from the start of the flight,
+/// in the battle's time; any other from the tap.
+Moment Monkey::MomentOf(const std::string& where, double tappedAt) {
+    const Clock& time = driver.Game().time;
+    if (popupMet.popup && OpenPopup() == popupMet.popup) {
+        return {fmt::format("into a {} popup's flight", popupMet.kind),
+                popupMet.flightStart ? time.now - *popupMet.flightStart : 0};
+    }
+    return {"after a tap on " + where, time.realNow - tappedAt};
+}
+
+void Monkey::StartBattleAtItsEnd() {
+    using namespace GameSave;
+    driver.UntilScreen("Home");
+    // As the map offers them: the first game comes before any, and the newest level is the save's own.
+    const int newest = FirstStartGame ? PlayerLevel : 0;
+    const int level = newest > 1 && random.Int(0, 3) == 0 ? random.Int(1, newest) : newest;
+    const bool guided = level == 0 || (level <= kLastGuidedLevel && !IsDoneTutorial);
+    tusk::StartBattle(level, guided ? "Tutorial" : "Game");
+    driver.Until("the battle to begin", [this] {
+        const BattleHud* battle = Battle();
+        return battle && (battle->IsUnderway() || IsReady(battle->startBtn->GetObject()));
+    });
+    const BattleHud& battle = *Battle();
+    if (!battle.IsUnderway()) driver.Tap(battle.startBtn->GetObject());
+    // The flight of coins keeps to the battle's speed.
+    if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
+        driver.Tap(battle.speedBtn->GetObject());
+    ChangeServices();
+    if (random.Int(0, 2) == 0) driver.Services().ads = ServiceScript::Ads::Complete;
+    Topple();
+    driver.Until("the outcome's popup", [this] { return IsAtOutcome(); });
+    // Half the players want their coins doubled, and watch the ad at once. A simulated ad covers
+    // nothing, so they wait until it would have ended.
+    const Object& ad = FieldOf(*OpenPopup(), "adsVideoRewardBtn");
+    if (random.Int(0, 2) == 0 && IsReady(ad)) {
+        driver.Tap(ad);
+        driver.Wait(kAdSeconds);
+    }
+}
+
+bool Monkey::IsAtOutcome() {
+    return OpenPopup() != nullptr;
+}
+
+/// Searches walk the whole scene, so it looks only on the screens of a battle.
+BattleHud* Monkey::Battle() {
+    const std::string& name = driver.Game().ScreenName();
+    return name == "Game" || name == "Tutorial" ? BattleHud::Existing() : nullptr;
+}
+
+/// This is asked after every frame: it keeps the popups of the battle that it last looked at.
+const RewardPopup* Monkey::OpenPopup() {
+    BattleHud* battle = Battle();
+    if (!battle) return nullptr;
+    if (popupsOf != battle) {
+        popupsOf = battle;
+        popups.clear();
+        for (RewardPopup* popup : driver.Game().FindAll<RewardPopup>(Among::All)) popups.emplace_back(popup);
+    }
+    for (const Ref<RewardPopup>& popup : popups) {
+        if (popup && popup->GetObject().IsActive()) return popup.Get();
+    }
+    return nullptr;
 }
 
 std::string Monkey::Where() {
     World& world = driver.Game();
-    if (const RewardPopup* result = world.Find<RewardPopup>()) {
+    if (const RewardPopup* result = OpenPopup()) {
         return world.ScreenName() + " / " + result->GetObject().name;
     }
     const std::vector<Blocker*> blockers = world.FindAll<Blocker>();
@@ -197,6 +422,31 @@ Vec2 Monkey::AnyButton() {
         buttons.pop_back();
     }
     return AnyPoint();
+}
+
+/// Counts the popup that ends a battle once when it is met, and once more when it pays: by the ad, which
+/// doubles the offer, or without it.
+void Monkey::NotePopup() {
+    const RewardPopup* popup = OpenPopup();
+    if (popup != popupMet.popup) {
+        popupMet = {};
+        if (!popup) return;
+        const std::string kind = IsVictory(*popup) ? "victory" : "defeat";
+        popupMet = {.popup = popup,
+                    .kind = GameSave::FirstStartGame ? kind : "first game's " + kind,
+                    .goldTxt = FieldOf(*popup, "goldTxt"),
+                    .coins = FieldOf(*popup, "coinReward"),
+                    .offer = TextOf(FieldOf(*popup, "goldTxt")),
+                    .flightStart = std::nullopt};
+        ++tally.popups[fmt::format("{} popups met", popupMet.kind)];
+        // Seen only once it pays, it cannot tell how.
+        if (popupMet.coins->IsActive()) popupMet.flightStart = driver.Game().time.now;
+        return;
+    }
+    if (!popup || popupMet.flightStart || !popupMet.coins->IsActive()) return;
+    popupMet.flightStart = driver.Game().time.now;
+    const bool doubled = std::stoll(TextOf(*popupMet.goldTxt)) == 2 * std::stoll(popupMet.offer);
+    ++tally.popups[fmt::format("{} popups collected {} the ad", popupMet.kind, doubled ? "with" : "without")];
 }
 
 void Monkey::CheckForHarm() {

@@ -67,7 +67,12 @@ void Driver::Launch() {
     Save();
     app = std::make_unique<App>(content, save, settings);
     Use<ServiceScript>() = services;
+    Step();
+}
+
+void Driver::Step() {
     app->world.Step();
+    if (onFrame) onFrame();
 }
 
 Preferences& Driver::Save() {
@@ -81,8 +86,8 @@ void Driver::SetClock(DateTime now) {
 }
 
 void Driver::Wait(float seconds) {
-    World& world = Game();
-    for (int frames = RoundToInt(seconds / Clock::kStep); frames > 0; --frames) world.Step();
+    Game();
+    for (int frames = RoundToInt(seconds / Clock::kStep); frames > 0; --frames) Step();
 }
 
 void Driver::Until(const std::string& what, const std::function<bool()>& condition) {
@@ -91,7 +96,7 @@ void Driver::Until(const std::string& what, const std::function<bool()>& conditi
         if (frames == kPatienceFrames) {
             throw PlayError(fmt::format("waited in vain for {}, on screen {}", what, world.ScreenName()));
         }
-        world.Step();
+        Step();
     }
 }
 
@@ -139,7 +144,7 @@ void Driver::Send(InputEvent event) {
     World& world = Game();
     event.position = pointer;
     world.Get<Input>().Post(std::move(event));
-    world.Step();
+    Step();
 }
 
 void Driver::Tap(Vec2 point) {

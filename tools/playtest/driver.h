@@ -64,8 +64,12 @@ public:
     void Quit();
     void Kill();
 
+    /// Hears the end of each frame, so that a tool can watch what happens between its actions.
+    std::function<void()> onFrame;
+
 private:
     void Launch();
+    void Step();
     void Send(InputEvent event);
 
     Content& content;
