@@ -11,6 +11,7 @@ namespace tusk {
 namespace {
 
 constexpr int kActionsOnEachSave = 1500;
+constexpr int kBattleEndsOnEachSave = 4;
 
 enum class Start { AtHome, AtBattleEnd };
 
@@ -24,26 +25,31 @@ void ChooseSave(Preferences& save, Random& random, Start start) {
 }
 
 /// Each save has a seed of its own, so that a failure can be replayed without those before it. From Home
-/// it makes that many actions at least; from a battle's end it plays until the popup of the outcome has gone.
-void PlayOneSave(Content& content, std::uint64_t seed, Start start, int actions, Tally& tally) {
+/// it makes that many actions at least; from a battle's end it plays that many battles, one after
+/// another, each until the popup of its outcome has gone.
+void PlayOneSave(Content& content, std::uint64_t seed, Start start, int count, Tally& tally) {
     static constexpr Vec2 kSizes[] = {{1920, 1080}, {2400, 1080}, {1024, 768}};
     Random random(seed);
     Driver driver(content, {.saveFolder = "", .size = random.Pick(kSizes), .seed = seed});
     ChooseSave(driver.Save(), random, start);
     Monkey monkey(driver, random);
-    // The last screen gets all the time that it needs to show that it can be left.
-    const auto playsOn = [&](int done) {
-        return start == Start::AtBattleEnd ? monkey.IsAtOutcome()
-                                           : done < actions || !monkey.HasJustArrived();
+    int done = 0;
+    const auto act = [&] {
+        try {
+            monkey.Act();
+            ++done;
+        } catch (const PlayError& error) {
+            throw PlayError(fmt::format("action {}: {}", done, error.what()));
+        }
     };
     try {
-        if (start == Start::AtBattleEnd) monkey.StartBattleAtItsEnd();
-        for (int done = 0; playsOn(done); ++done) {
-            try {
-                monkey.Act();
-            } catch (const PlayError& error) {
-                throw PlayError(fmt::format("action {}: {}", done, error.what()));
-            }
+        if (start == Start::AtHome) {
+            // The last screen gets all the time that it needs to show that it can be left.
+            while (done < count || !monkey.HasJustArrived()) act();
+        }
+        for (int battle = 0; start == Start::AtBattleEnd && battle < count; ++battle) {
+            monkey.StartBattleAtItsEnd();
+            while (monkey.IsAtOutcome()) act();
         }
     } catch (const PlayError& error) {
         throw PlayError(fmt::format("seed {}, {}", seed, error.what()));
@@ -63,8 +69,10 @@ void PlayAtRandom(Content& content, std::uint64_t seed, int actions) {
 
 void PlayBattleEnds(Content& content, std::uint64_t seed, int battles) {
     Tally tally;
-    for (int played = 0; played < battles; ++played)
-        PlayOneSave(content, seed + played, Start::AtBattleEnd, 0, tally);
+    for (int played = 0; played < battles; played += kBattleEndsOnEachSave, ++seed) {
+        PlayOneSave(content, seed, Start::AtBattleEnd, std::min(battles - played, kBattleEndsOnEachSave),
+                    tally);
+    }
     tally.Print();
 }
 
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         .Option("--seed", seed, "Of the first save; each further one takes the next")
         .Option("--actions", actions, 1, INT_MAX, "How many to make, at least")
         .Option("--battle-ends", battleEnds, 0, INT_MAX,
-                "Instead, play that many saves from a battle at its end, each until its popup has gone")
+                "Instead, play that many battles from their ends, each until its popup has gone")
         .Choice("--damage", damage, {"none", "all", "each"},
                 "Play damaged saves instead: all keys, or each in turn")
         .Run(argc, argv, [&] {

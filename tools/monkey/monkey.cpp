@@ -203,9 +203,9 @@ Monkey::~Monkey() {
 }
 
 void Monkey::Act() {
-    // The popup of a battle's outcome and its flight of coins are where a kill costs most, and they come
-    // seldom: there the monkey kills often.
-    const bool atOutcome = popupMet.popup != nullptr;
+    // The flight of coins of a battle's outcome is where a kill costs most, and it comes seldom: there the
+    // monkey kills often.
+    const bool inFlight = popupMet.flightStart.has_value();
     const BattleHud* battle = Battle();
     const Action actions[] = {
         {480, &Monkey::TapButton},
@@ -219,7 +219,7 @@ void Monkey::Act() {
         {5, &Monkey::MoveClock},
         {20, &Monkey::ChangeServices},
         {5, &Monkey::End},
-        {atOutcome ? 30 : 10, &Monkey::KillLater},
+        {inFlight ? 30 : 10, &Monkey::KillLater},
         {battle && battle->IsUnderway() ? 20 : 0, &Monkey::Topple},
         {20, &Monkey::Watch},
     };
@@ -343,12 +343,13 @@ Moment Monkey::MomentOf(const std::string& where, double tappedAt) {
 
 void Monkey::StartBattleAtItsEnd() {
     using namespace GameSave;
-    driver.UntilScreen("Home");
+    driver.Until("a screen to start from", [this] { return driver.Game().ScreenName() != "Startup"; });
     // As the map offers them: the first game comes before any, and the newest level is the save's own.
     const int newest = FirstStartGame ? PlayerLevel : 0;
     const int level = newest > 1 && random.Int(0, 3) == 0 ? random.Int(1, newest) : newest;
     const bool guided = level == 0 || (level <= kLastGuidedLevel && !IsDoneTutorial);
     tusk::StartBattle(level, guided ? "Tutorial" : "Game");
+    driver.Wait(Clock::kStep);  // The screen changes at the end of the frame.
     driver.Until("the battle to begin", [this] {
         const BattleHud* battle = Battle();
         return battle && (battle->IsUnderway() || IsReady(battle->startBtn->GetObject()));
@@ -358,21 +359,25 @@ void Monkey::StartBattleAtItsEnd() {
     // The flight of coins keeps to the battle's speed.
     if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
         driver.Tap(battle.speedBtn->GetObject());
+    // Most players want their coins doubled, and watch the ad at once; the others skip every ad. For one
+    // watcher in four the ads end as drawn, and for the rest they play to the end.
     ChangeServices();
-    if (random.Int(0, 2) == 0) driver.Services().ads = ServiceScript::Ads::Complete;
+    const bool watchesAd = random.Int(0, 3) != 0;
+    if (!watchesAd || random.Int(0, 4) != 0) {
+        driver.Services().ads = watchesAd ? ServiceScript::Ads::Complete : ServiceScript::Ads::Skip;
+    }
     Topple();
-    driver.Until("the outcome's popup", [this] { return IsAtOutcome(); });
-    // Half the players want their coins doubled, and watch the ad at once. A simulated ad covers
-    // nothing, so they wait until it would have ended.
+    driver.Until("the outcome's popup", [this] { return OpenPopup() != nullptr; });
+    // A simulated ad covers nothing, so the player waits until it would have ended.
     const Object& ad = FieldOf(*OpenPopup(), "adsVideoRewardBtn");
-    if (random.Int(0, 2) == 0 && IsReady(ad)) {
+    if (watchesAd && IsReady(ad)) {
         driver.Tap(ad);
         driver.Wait(kAdSeconds);
     }
 }
 
 bool Monkey::IsAtOutcome() {
-    return OpenPopup() != nullptr;
+    return OpenPopup() || FindTarget("AdCard");
 }
 
 /// Searches walk the whole scene, so it looks only on the screens of a battle.

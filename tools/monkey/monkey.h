@@ -26,7 +26,7 @@ struct Moment {
 struct Tally {
     /// By the screen and popup that they were made on.
     std::map<std::string, int> actions;
-    /// The popups that end a battle, met and paid, by how.
+    /// The popups that end a battle, met, and collected with the ad or without it.
     std::map<std::string, int> popups;
     /// Kills at a write, by when it came, in half seconds.
     std::map<std::pair<std::string, int>, int> kills;
@@ -50,11 +50,11 @@ public:
     /// The same, but only ever a tap on a button.
     void TapOnce();
 
-    /// Starts a battle from Home, at the newest level of the save or at one already won, strikes one of
-    /// its towers down and waits for the outcome's popup. How its ads end is drawn anew.
+    /// Starts a battle, at the newest level of the save or at one already won, strikes one of its towers
+    /// down and waits for the outcome's popup. How its ads end is drawn anew.
     void StartBattleAtItsEnd();
 
-    /// Whether the popup of a battle's outcome is open.
+    /// Whether the popup of a battle's outcome is open, or an ad that followed it.
     bool IsAtOutcome();
 
     /// Whether its last action took it to another screen.
