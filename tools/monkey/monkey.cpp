@@ -344,8 +344,9 @@ Moment Monkey::MomentOf(const std::string& where, double tappedAt) {
 void Monkey::StartBattleAtItsEnd() {
     using namespace GameSave;
     driver.Until("a screen to start from", [this] { return driver.Game().ScreenName() != "Startup"; });
-    // As the map offers them: the first game comes before any, and the newest level is the save's own.
-    const int newest = FirstStartGame ? PlayerLevel : 0;
+    // As the map offers them: the first game comes before any, and the newest level is the save's own
+    // until the last has been won.
+    const int newest = FirstStartGame ? std::min<int>(PlayerLevel, kLastLevel) : 0;
     const int level = newest > 1 && random.Int(0, 3) == 0 ? random.Int(1, newest) : newest;
     const bool guided = level == 0 || (level <= kLastGuidedLevel && !IsDoneTutorial);
     tusk::StartBattle(level, guided ? "Tutorial" : "Game");
