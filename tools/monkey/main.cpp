@@ -1,4 +1,5 @@
-/// monkey: tries to break the game with seeded random play, or with damaged saves.
+/// monkey: tries to break the game with seeded random play, from Home or from the ends of battles, or with
+/// damaged saves.
 #include <fmt/core.h>
 
 #include "app/command_line.h"
