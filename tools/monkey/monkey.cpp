@@ -360,10 +360,10 @@ void Monkey::StartBattleAtItsEnd() {
     // The flight of coins keeps to the battle's speed.
     if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
         driver.Tap(battle.speedBtn->GetObject());
-    // Most players want their coins doubled, and watch the ad at once; the others skip every ad. For one
-    // watcher in four the ads end as drawn, and for the rest they play to the end.
+    // Half the players want their coins doubled, and watch the ad at once; the others skip every ad. For
+    // one watcher in four the ads end as drawn, and for the rest they play to the end.
     ChangeServices();
-    const bool watchesAd = random.Int(0, 3) != 0;
+    const bool watchesAd = random.Int(0, 2) == 0;
     if (!watchesAd || random.Int(0, 4) != 0) {
         driver.Services().ads = watchesAd ? ServiceScript::Ads::Complete : ServiceScript::Ads::Skip;
     }
