@@ -342,10 +342,26 @@ Moment Monkey::MomentOf(const std::string& where, double tappedAt) {
 }
 
 void Monkey::StartBattleAtItsEnd() {
+    const BattleHud& battle = EnterBattle();
+    // The flight of coins keeps to the battle's speed.
+    if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
+        driver.Tap(battle.speedBtn->GetObject());
+    const bool watchesAd = ChooseHowAdsEnd();
+    Topple();
+    driver.Until("the outcome's popup", [this] { return OpenPopup() != nullptr; });
+    // A simulated ad covers nothing, so the player waits until it would have ended.
+    const Object& ad = FieldOf(*OpenPopup(), "adsVideoRewardBtn");
+    if (watchesAd && IsReady(ad)) {
+        driver.Tap(ad);
+        driver.Wait(kAdSeconds);
+    }
+}
+
+/// The save's newest level, or now and then one already won, as the map offers them: the first game
+/// comes before any, and the newest level is the save's own until the last has been won.
+const BattleHud& Monkey::EnterBattle() {
     using namespace GameSave;
     driver.Until("a screen to start from", [this] { return driver.Game().ScreenName() != "Startup"; });
-    // As the map offers them: the first game comes before any, and the newest level is the save's own
-    // until the last has been won.
     const int newest = FirstStartGame ? std::min<int>(PlayerLevel, kLastLevel) : 0;
     const int level = newest > 1 && random.Int(0, 3) == 0 ? random.Int(1, newest) : newest;
     const bool guided = level == 0 || (level <= kLastGuidedLevel && !IsDoneTutorial);
@@ -357,24 +373,18 @@ void Monkey::StartBattleAtItsEnd() {
     });
     const BattleHud& battle = *Battle();
     if (!battle.IsUnderway()) driver.Tap(battle.startBtn->GetObject());
-    // The flight of coins keeps to the battle's speed.
-    if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
-        driver.Tap(battle.speedBtn->GetObject());
-    // Half the players want their coins doubled, and watch the ad at once; the others skip every ad. For
-    // one watcher in four the ads end as drawn, and for the rest they play to the end.
+    return battle;
+}
+
+/// Half the players want their coins doubled, and watch the ad at once; the others skip every ad. For one
+/// watcher in four the ads end as drawn, and for the rest they play to the end. Whether this one watches.
+bool Monkey::ChooseHowAdsEnd() {
     ChangeServices();
     const bool watchesAd = random.Int(0, 2) == 0;
     if (!watchesAd || random.Int(0, 4) != 0) {
         driver.Services().ads = watchesAd ? ServiceScript::Ads::Complete : ServiceScript::Ads::Skip;
     }
-    Topple();
-    driver.Until("the outcome's popup", [this] { return OpenPopup() != nullptr; });
-    // A simulated ad covers nothing, so the player waits until it would have ended.
-    const Object& ad = FieldOf(*OpenPopup(), "adsVideoRewardBtn");
-    if (watchesAd && IsReady(ad)) {
-        driver.Tap(ad);
-        driver.Wait(kAdSeconds);
-    }
+    return watchesAd;
 }
 
 bool Monkey::IsAtOutcome() {

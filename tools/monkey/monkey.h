@@ -93,6 +93,8 @@ private:
     void ChangeServices();
     void End();
     void Topple();
+    const BattleHud& EnterBattle();
+    bool ChooseHowAdsEnd();
     void KillLater();
     Moment MomentOf(const std::string& where, double tappedAt);
 

@@ -178,9 +178,10 @@ std::vector<std::string_view> SpellsOn(const CharacterMain& actor) {
     add(actor.isHaveKnightSpell, SpellType::IncreaseKnightBlockDamage);
     if (const auto* tower = actor.Get<HomeBase>())
         add(tower->isImmortalHomeBase, SpellType::ImmortalHomeBase);
-    // Only the freeze stops a unit that lives, and only a black hole one that it has caught.
-    if (actor.Get<Unit>() && !actor.IsEnabled())
-        spells.push_back(NameOf(actor.isDead ? SpellType::BlackHold : SpellType::FreezeEnemy));
+    if (const auto* unit = actor.Get<Unit>()) {
+        add(unit->IsFrozen(), SpellType::FreezeEnemy);
+        add(unit->IsSeized(), SpellType::BlackHold);
+    }
     return spells;
 }
 

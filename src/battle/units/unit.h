@@ -32,6 +32,9 @@ public:
 
     /// A black hole has caught it. It is dead from now on, and gone when it has been dragged there.
     void Seize(Vec2 centre);
+    bool IsSeized() const { return isSeized; }
+    /// Neither a frozen unit nor a seized one acts; only a frozen one is still alive.
+    bool IsFrozen() const { return !IsEnabled() && !isSeized; }
 
     /// Leaves the battle and the field at once, without a death. One that has already left stays as it is.
     void Vanish();
