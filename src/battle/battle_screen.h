@@ -27,6 +27,9 @@ public:
 
     /// Called on a guided battle's screen the moment that either tower falls.
     virtual void ShowWinPopup() = 0;
+    /// Stores what the battle pays to the player, won or lost. Called inside the write of the tower's
+    /// fall, after the battle's own record of the outcome.
+    virtual void PayOutcome(bool won) = 0;
     /// Called on the ordinary screen with the outcome: training and income end.
     virtual void StopTimedSequences() = 0;
 

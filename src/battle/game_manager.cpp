@@ -124,7 +124,6 @@ void GameManager::SetUpFormation(Army army) {
 }
 
 void GameManager::WinGame() {
-    GameSave::SelectMapChest += 1;
     EndBattle(Army::Player);
 }
 

@@ -77,7 +77,7 @@ public:
     Status status = Status::Init;  ///< The player's order, and then the outcome.
     bool isPlaying = false;
     bool isEnemyFormation = false;
-    bool isFirstTimeWin = false;  ///< The newest level was cleared, and its reward is still to come.
+    bool isFirstTimeWin = false;  ///< The newest level has just been cleared for the first time.
     bool isWinning = false;
     float timeGame = 0;
 

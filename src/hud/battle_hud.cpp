@@ -122,8 +122,8 @@ void BattleHud::ShowBuffIcon(ClassType classType, bool shown) const {
     }
 }
 
-void BattleHud::UpdateCoinInfo(int arriving) const {
-    coinTxt->text = std::to_string(std::int64_t{GameSave::PlayerCoin.Get()} + arriving);
+void BattleHud::UpdateCoinInfo(int landed) const {
+    coinTxt->text = std::to_string(std::int64_t{GameSave::PlayerCoin.Get()} - reward.Paid() + landed);
 }
 
 // Controls

@@ -9,6 +9,7 @@
 #include "hud/controls/barracks.h"
 #include "hud/controls/orders.h"
 #include "hud/controls/widgets.h"
+#include "hud/popups/battle_reward.h"
 
 namespace tusk {
 
@@ -37,6 +38,9 @@ public:
     void DeActiveBuffIcon(ClassType classType) override { ShowBuffIcon(classType, false); }
     void SetWarningShown(bool shown) override { warning->SetActive(shown); }
     void ShowWinPopup() override { WatchTowers(); }
+    void PayOutcome(bool won) override {
+        reward = won ? BattleReward::PayVictory() : BattleReward::PayDefeat();
+    }
     void StopTimedSequences() override;
 
     /// Flashes the army's counter.
@@ -48,13 +52,15 @@ public:
     /// An ad was skipped, or there was none.
     void ShowAdNotice() const { internetPopup->Show(); }
 
-    /// Shows the saved coins, and those that are about to be.
-    void UpdateCoinInfo(int arriving = 0) const;
+    /// Shows the purse as it was before the battle paid, and those of its coins that have landed.
+    void UpdateCoinInfo(int landed = 0) const;
 
     /// Clears the battle away and loads that screen.
     static void LeaveFor(std::string_view screen);
 
     float goldInGame = 0;
+    /// What the battle paid as it was decided; the result popups show it.
+    BattleReward reward;
 
     OrderBar orders;
     Ref<Barracks> barracks;

@@ -26,6 +26,7 @@ public:
     void SetWarningShown(bool shown) override { isWarningShown = shown; }
     void ShowWarningPopup() override { ++bossWarnings; }
     void ShowWinPopup() override { ++towerNotices; }
+    void PayOutcome(bool /*won*/) override {}
     void StopTimedSequences() override { isStopped = true; }
     void upmissionkill(ClassType type) override { ++kills[type]; }
     void upmissionCreate(ClassType type) override { ++trained[type]; }

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "hud/hud_test.h"
 #include "meta/quests/daily_quests.h"
@@ -38,7 +39,10 @@ protected:
 /// What an outcome can pay and mark, as the save holds it.
 struct Progress {
     static Progress Saved() {
-        Progress saved{.coins = GameSave::PlayerCoin,
+        Progress saved{.level = GameSave::PlayerLevel,
+                       .chests = GameSave::SelectMapChest,
+                       .losses = GameSave::TotalLosePerLevel,
+                       .coins = GameSave::PlayerCoin,
                        .gems = GameSave::PlayerGem,
                        .firstGameDone = GameSave::FirstStartGame,
                        .tutorialDone = GameSave::IsDoneTutorial,
@@ -54,12 +58,13 @@ struct Progress {
 
     friend void PrintTo(const Progress& p, std::ostream* out) {
         *out << fmt::format(
-            "coins {}, gems {}, charges {}, first game {}, tutorial {}, rating {}, wheel {}, "
-            "quests {}",
-            p.coins, p.gems, p.charges, p.firstGameDone, p.tutorialDone, p.mayAskForRating, p.luckyWheel,
-            std::hash<std::string>()(p.quests));
+            "level {}, chests {}, losses {}, coins {}, gems {}, charges {}, first game {}, tutorial {}, "
+            "rating {}, wheel {}, quests {}",
+            p.level, p.chests, p.losses, p.coins, p.gems, p.charges, p.firstGameDone, p.tutorialDone,
+            p.mayAskForRating, p.luckyWheel, std::hash<std::string>()(p.quests));
     }
 
+    int level = 0, chests = 0, losses = 0;
     int coins = 0, gems = 0;
     std::array<int, kSpellCount> charges{};
     bool firstGameDone = false, tutorialDone = false, mayAskForRating = false;
@@ -171,65 +176,107 @@ TEST_F(ResultTest, ABattleIsReportedAsItWasPlayed) {
     EXPECT_EQ(log.find("show_interstitial"), log.npos) << "one ad is enough";
 }
 
-// A kill at any moment after the tap leaves the save as the battle left it, or with all that the
-// popup pays and marks; never a part of it, which would let the battle be played and paid again.
-TEST_F(ResultTest, AKillAtAnyMomentLeavesAllOfTheRewardOrNone) {
+// The outcome is stored the moment that a tower falls, with all that the popup offers: a kill at any
+// write from then to the next screen, whether the popup was tapped or not, keeps the whole of it, and
+// the ad's share once the ad is over. Never the level without its reward, nor a part of either.
+TEST_F(ResultTest, ABattleIsThePlayersTheMomentItIsDecided) {
+    enum class Way { NoTap, Collect, Restart, Ad };
     struct Case {
         const char* what;
         int level;
         std::string screen;
         Army loser;
-        std::string button;
+        int levelAfter;
+        int charges;          ///< The spell charges given.
         int playerLevel = 0;  ///< When above the level's own, the battle is a replay.
         bool guideSkipped = false;
     };
     const Case cases[] = {
-        {"the first game", 0, "Tutorial", Army::Enemy, "UIWinPopup.homeBtn"},
-        {"the first game, the guide skipped", 0, "Tutorial", Army::Enemy, "UIWinPopup.homeBtn", 0, true},
-        {"a guided battle", 2, "Tutorial", Army::Enemy, "UIWinPopup.continueBtn"},
-        {"a guided battle, doubled", 2, "Tutorial", Army::Enemy, "UIWinPopup.adsVideoRewardBtn"},
-        {"a first clear", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn"},
-        {"a first clear, doubled", 5, "Game", Army::Enemy, "UIWinPopup.adsVideoRewardBtn"},
-        {"a replay of the newest", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn", 6},
-        {"an old replay", 5, "Game", Army::Enemy, "UIWinPopup.continueBtn", 9},
-        {"an old replay, doubled", 5, "Game", Army::Enemy, "UIWinPopup.adsVideoRewardBtn", 9},
-        {"a defeat", 5, "Game", Army::Player, "UILosePopup.homeBtn"},
-        {"a defeat, restarted", 5, "Game", Army::Player, "UILosePopup.restartBtn"},
-        {"a defeat, doubled", 5, "Game", Army::Player, "UILosePopup.adsVideoRewardBtn"},
+        {"the first game", 0, "Tutorial", Army::Enemy, 1, 1},
+        {"the first game, the guide skipped", 0, "Tutorial", Army::Enemy, 1, 1, 0, true},
+        {"guided level 1", 1, "Tutorial", Army::Enemy, 2, 1},
+        {"guided level 2", 2, "Tutorial", Army::Enemy, 3, 1},
+        {"a first clear", 5, "Game", Army::Enemy, 6, 1},
+        {"a replay of the newest", 5, "Game", Army::Enemy, 6, 1, 6},
+        {"an old replay", 5, "Game", Army::Enemy, 9, 0, 9},
+        {"a defeat", 5, "Game", Army::Player, 5, 0},
+    };
+    const auto buttonOf = [](const Case& test, Way way) -> std::string {
+        const std::string popup = test.loser == Army::Enemy ? "UIWinPopup." : "UILosePopup.";
+        if (way == Way::Ad) return popup + "adsVideoRewardBtn";
+        if (way == Way::Restart) return popup + "restartBtn";
+        const bool isFirstGame = test.level == 0;
+        return popup + (test.loser == Army::Player || isFirstGame ? "homeBtn" : "continueBtn");
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        // A win counts for today's quest; the ad's own count is the ad's, and is left out.
-        std::vector<Quest>& quests = SaveMissionDailyQuest::Instance()._mission;
-        quests.resize(1);
-        quests[0].dailymission = {{.coutMax = 9, .win = true}};
-        SaveMissionDailyQuest::Instance().Store();
+        std::vector ways{Way::NoTap, Way::Collect};
+        if (test.level > 0) ways.push_back(Way::Ad);
+        if (test.loser == Army::Player) ways.push_back(Way::Restart);
+        for (const Way way : ways) {
+            SCOPED_TRACE(fmt::format("{}, {}", test.what, static_cast<int>(way)));
+            std::vector<Quest>& quests = SaveMissionDailyQuest::Instance()._mission;
+            quests.resize(1);
+            quests[0].dailymission = {{.coutMax = 9, .win = true}};
+            SaveMissionDailyQuest::Instance().Store();
 
-        if (test.screen == "Game") {
-            StartQuietBattle(test.level);
-        } else {
-            Open(test.level, test.screen);
-            GameSave::IsDoneTutorial = test.guideSkipped;
-            if (test.level > 0) Tap("UITutorial.startGameBtn");
-        }
-        if (test.playerLevel) GameSave::PlayerLevel = test.playerLevel;
-        Finish(test.loser, test.button);
-        // The last battle's interstitial may still be on.
-        driver.Until("an ad", [] { return AdsHelper::__IsVideoRewardedAdReady(); });
+            if (test.screen == "Game") {
+                StartQuietBattle(test.level);
+            } else {
+                Open(test.level, test.screen);
+                GameSave::IsDoneTutorial = test.guideSkipped;
+                if (test.level > 0) Tap("UITutorial.startGameBtn");
+            }
+            if (test.playerLevel) GameSave::PlayerLevel = test.playerLevel;
+            const Progress before = Progress::Saved();
+            std::vector<Progress> stored;
+            driver.Save().onStored = [&stored] { stored.push_back(Progress::Saved()); };
 
-        const Ref<BattleHud> battle = Hud();
-        const Progress before = Progress::Saved();
-        std::vector<Progress> stored;
-        driver.Save().onStored = [&stored] { stored.push_back(Progress::Saved()); };
-        Tap(test.button);
-        driver.Until("the next screen", [&] { return !battle; });
-        driver.Save().onStored = nullptr;
+            Topple(test.loser);
+            driver.UntilReady(buttonOf(test, Way::Collect));
+            // The last battle's interstitial may still be on.
+            driver.Until("an ad", [] { return AdsHelper::__IsVideoRewardedAdReady(); });
+            const std::string popup = test.loser == Army::Enemy ? "UIWinPopup" : "UILosePopup";
+            const int offered = std::stoi(Says(popup + ".goldTxt"));
+            const Progress decided = Progress::Saved();
+            EXPECT_EQ(decided.level, test.levelAfter);
+            EXPECT_EQ(decided.coins, before.coins + offered);
+            EXPECT_EQ(std::reduce(decided.charges.begin(), decided.charges.end()),
+                      std::reduce(before.charges.begin(), before.charges.end()) + test.charges);
+            ASSERT_FALSE(stored.empty()) << "nothing was stored at the fall";
+            for (const Progress& atTheKill : stored) EXPECT_EQ(atTheKill, decided);
 
-        const Progress after = Progress::Saved();
-        EXPECT_NE(after, before);
-        for (const Progress& atTheKill : stored) {
-            if (atTheKill != before) {
-                EXPECT_EQ(atTheKill, after);
+            // The purse shows what it held before, and counts up to what the save holds as the coins land.
+            const std::string purse =
+                std::string(test.screen == "Game" ? "UiInGameManager" : "UITutorial") + ".coinTxt";
+            EXPECT_EQ(Says(purse), std::to_string(before.coins));
+            stored.clear();
+            const Ref<BattleHud> battle = Hud();
+            int mostShown = 0;
+            if (way == Way::NoTap) {
+                driver.Wait(10);
+            } else {
+                Tap(buttonOf(test, way));
+                driver.Until("the next screen", [&] {
+                    if (battle) mostShown = std::max(mostShown, std::stoi(Says(purse)));
+                    return !battle;
+                });
+            }
+            driver.Save().onStored = nullptr;
+
+            // Only the ad adds to it: its share of coins, with its own count for the day's quests.
+            Progress expected = decided;
+            if (way == Way::Ad) {
+                expected.coins += offered;
+                expected.quests = Progress::Saved().quests;
+            }
+            EXPECT_EQ(Progress::Saved(), expected);
+            if (way != Way::NoTap) {
+                EXPECT_EQ(mostShown, expected.coins);
+            }
+            for (const Progress& atTheKill : stored) {
+                if (atTheKill != decided) {
+                    EXPECT_EQ(atTheKill, expected);
+                }
             }
         }
     }
@@ -263,13 +310,15 @@ TEST_F(ResultTest, OnceATowerFallsNothingPausesTrainsOrEarns) {
 TEST_F(ResultTest, ASkippedAdShowsTheNoticeOfEitherScreen) {
     driver.Services().ads = ServiceScript::Ads::Skip;
     for (const std::string screen : {"Game", "Tutorial"}) {
+        GameSave::PlayerCoin = 0;
         Open(screen == "Game" ? 5 : 2, screen);
         Hud().startBtn->onClick.Emit();
         Finish(Army::Enemy, "UIWinPopup.continueBtn");
         Tap("UIWinPopup.adsVideoRewardBtn");
         driver.UntilText("Video Is Not Available");
         EXPECT_TRUE(CanTap("UIWinPopup.continueBtn"));
-        EXPECT_EQ(GameSave::PlayerCoin, 0);
+        EXPECT_EQ(std::to_string(GameSave::PlayerCoin), Says("UIWinPopup.goldTxt"))
+            << "the reward, not doubled";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/game_manager.h"
+#include "hud/battle_hud.h"
 #include "meta/battle_pass/gifts.h"
 #include "meta/upgrade/class_progress.h"
 
@@ -68,9 +69,11 @@ void Steward::OpenLevel(int level) {
 
 void Steward::LeaveBattle(bool won) {
     const std::string screen = driver.Game().ScreenName();
-    TapWhenReady(!won                       ? "UILosePopup.homeBtn"
-                 : GameSave::FirstStartGame ? "UIWinPopup.continueBtn"
-                                            : "UIWinPopup.homeBtn");
+    // The first game's victory offers Home alone.
+    const bool isFirstGame = BattleHud::Existing()->reward.isFirstGame;
+    TapWhenReady(!won          ? "UILosePopup.homeBtn"
+                 : isFirstGame ? "UIWinPopup.homeBtn"
+                               : "UIWinPopup.continueBtn");
     driver.Until("the menus", [&] { return driver.Game().ScreenName() != screen; });
 }
 

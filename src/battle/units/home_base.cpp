@@ -79,7 +79,11 @@ void HomeBase::TakeDame(float damage, CharacterMain* main) {
 
 void HomeBase::OnKilled() {
     checkEnemyTarget = true;
-    GameSave::Atomically([this] { RecordOutcome(); });
+    // The outcome is the player's the moment it is decided: a game closed on its popup keeps all of it.
+    GameSave::Atomically([this] {
+        RecordOutcome();
+        if (manager->screen) manager->screen->PayOutcome(army == Army::Enemy);
+    });
     spine->PlayDie();
     PlaySound(kFallSound);
     if (Camera* camera = Camera::Main()) camera->Shake(kShakeStrength, kShakeSeconds);
@@ -127,6 +131,7 @@ void HomeBaseEnemy::RecordOutcome() {
     GameTracking::Log_Level_PlayWin(level, static_cast<int>(manager->timeGame));
     GameTracking::Log_Level_Total_Lose(level, GameSave::TotalLosePerLevel);
     GameSave::TotalLosePerLevel = 0;
+    GameSave::SelectMapChest += 1;
 
     if (!GameSave::FirstStartGame || level != GameSave::PlayerLevel) return;
     if (level == kTechnologyLevel) GameSave::IsUnlockTechnology = true;

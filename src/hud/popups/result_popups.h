@@ -1,14 +1,10 @@
 /// The popups that end a battle. The battle screen switches one of them on, once.
 #pragma once
 
-#include "battle/data/level_tables.h"
 #include "engine/draw/image.h"
 #include "hud/popups/reward_popup.h"
 
 namespace tusk {
-
-/// The spell that a roll from 0 to 1 picks by the row's weights. A boundary goes to the earlier one.
-SpellType DrawSpell(const LevelSpellRewardData& row, double roll);
 
 class UIWinPopup final : public RewardPopup {
 public:
@@ -19,9 +15,8 @@ public:
 private:
     void OnCreate() override;
     void OfferFirstGameReward();
-    void RandomSpellReward();
+    void ShowSpellReward();
 
-    void RecordOutcome() override;
     std::string NextScreen() const override;
     void OnLeave() override;
 
@@ -29,8 +24,6 @@ private:
     Ref<Object> spellReward;
     Ref<Image> iconSpell;
     Ref<Text> spellNameTxt;
-    SpellType spellType = SpellType::DoubleExploitSpeed;
-    bool isFirstGame = false;
 };
 
 class UILosePopup final : public RewardPopup {

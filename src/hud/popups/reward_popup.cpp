@@ -26,13 +26,12 @@ void RewardPopup::Describe(Fields& fields) {
     fields("coinReward", coinReward)("coinPrefab", coinPrefab)("coinTarget", coinTarget);
 }
 
-bool RewardPopup::IsFirstClear() {
-    return GameSave::PlayerLevel == CurrentLevel() + 1 && GameManager::Instance().isFirstTimeWin;
+BattleReward& RewardPopup::Reward() {
+    return BattleHud::Existing()->reward;
 }
 
-void RewardPopup::Offer(int coins) {
-    reward = coins;
-    goldTxt->text = std::to_string(coins);
+void RewardPopup::Offer() {
+    goldTxt->text = std::to_string(Reward().coins);
     adsVideoRewardBtn->onClick.Connect(this, [this] {
         AdsHelper::__ShowVideoRewardedAd(this, placement, [this](bool earned) { OnVideoRewardDone(earned); });
     });
@@ -43,20 +42,25 @@ Routine RewardPopup::ShowLater(Ref<Button> button) {
     button->SetActive(true);
 }
 
+// The ad's count and its share of coins are one write, and the share is paid only while the coins have
+// not set off: a kill before the ad ends leaves the reward as it was stored at the fall.
 void RewardPopup::OnVideoRewardDone(bool earned) {
     if (!earned) return BattleHud::Existing()->ShowAdNotice();
-    SaveMissionDailyQuest::Instance().upmissionads();
-    Collect(NextScreen(), 2);
+    GameSave::Atomically([this] {
+        SaveMissionDailyQuest::Instance().upmissionads();
+        if (!isCollected) Reward().PayDoubling();
+    });
+    Collect(NextScreen());
 }
 
-void RewardPopup::Collect(std::string nextScreen, int multiReward) {
+void RewardPopup::Collect(std::string nextScreen) {
     if (std::exchange(isCollected, true)) return;
     for (Button* button : GetObject().GetAllInChildren<Button>()) button->interactable = false;
-    StartRoutine(CoinFlyAnim(std::move(nextScreen), multiReward));
+    StartRoutine(CoinFlyAnim(std::move(nextScreen)));
 }
 
-Routine RewardPopup::CoinFlyAnim(std::string nextScreen, int multiReward) {
-    const int amount = reward * multiReward;
+Routine RewardPopup::CoinFlyAnim(std::string nextScreen) {
+    const int amount = Reward().Paid();
     goldTxt->text = std::to_string(amount);
     Bump(*goldTxt->GetObject().Parent());
     PlaySound(&MusicDB::SoundRewarn);
@@ -64,25 +68,19 @@ Routine RewardPopup::CoinFlyAnim(std::string nextScreen, int multiReward) {
     co_await WaitSeconds(0.5f);
     GatherCoins(amount);
     co_await WaitSeconds(3.5f);
-    Pay(amount);
+    Land(amount);
     co_await WaitSeconds(1);
 
-    const bool watchedAd = multiReward > 1;
-    if (!watchedAd) GameManager::ViewInterAds("EndLevel");
+    if (!Reward().isDoubled) GameManager::ViewInterAds("EndLevel");
     OnLeave();
     BattleHud::LeaveFor(nextScreen);
     SetActive(false);
 }
 
-// All that the battle pays and marks is stored at once, as the coins land: a kill before leaves the
-// battle to be won again, and one after leaves nothing to pay. The flight and the wait only show it.
-void RewardPopup::Pay(int amount) {
-    GameSave::Atomically([&] {
-        GameSave::PlayerCoin += amount;
-        RecordOutcome();
-    });
+// The coins were stored long before: here they are counted as earned, and the purse shows them all.
+void RewardPopup::Land(int amount) {
     GameTracking::Log_Earn_Coin(amount, placement);
-    BattleHud::Existing()->UpdateCoinInfo();
+    BattleHud::Existing()->UpdateCoinInfo(amount);
 }
 
 void RewardPopup::ScatterCoins() const {
@@ -96,7 +94,7 @@ void RewardPopup::ScatterCoins() const {
     }
 }
 
-// The purse counts up with each coin that lands, a moment before the save does.
+// The purse counts up from what it held before the battle paid, with each coin that lands.
 void RewardPopup::GatherCoins(int amount) {
     for (int i = 0; i < kCoinCount; ++i) {
         const Ref<Object> coin = coinReward->Child(i);

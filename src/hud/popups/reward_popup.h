@@ -1,10 +1,11 @@
 /// What the victory and defeat popups share: a reward in coins, an ad that doubles it, and the flight of
-/// coins that pays it. A battle pays once.
+/// coins that brings it home. The reward was stored as the tower fell; the popup shows it.
 #pragma once
 
 #include "engine/content/template.h"
 #include "engine/draw/text.h"
 #include "engine/ui/button.h"
+#include "hud/popups/battle_reward.h"
 
 namespace tusk {
 
@@ -16,18 +17,16 @@ protected:
     /// `placement` names the popup to the ads and to analytics.
     explicit RewardPopup(std::string placement) : placement(std::move(placement)) {}
 
-    /// The level has just been cleared for the first time.
-    static bool IsFirstClear();
+    /// What the battle paid as it was decided.
+    static BattleReward& Reward();
 
-    void Offer(int coins);
+    /// Shows the reward and offers the ad.
+    void Offer();
     /// Holds a button back for a moment, so that the ad is seen first.
     Routine ShowLater(Ref<Button> button);
 
-    /// Pays, unless that has been done, and then leaves for that screen.
-    void Collect(std::string nextScreen, int multiReward = 1);
-
-    /// What the outcome leaves in the save besides the coins, stored in the same write as they are.
-    virtual void RecordOutcome() {}
+    /// Brings the coins home, unless that has begun, and then leaves for that screen.
+    void Collect(std::string nextScreen);
     /// Where the doubling ad leads.
     virtual std::string NextScreen() const = 0;
     /// What is left to do as the popup goes; none of it is saved.
@@ -37,8 +36,8 @@ protected:
 
 private:
     void OnVideoRewardDone(bool earned);
-    Routine CoinFlyAnim(std::string nextScreen, int multiReward);
-    void Pay(int amount);
+    Routine CoinFlyAnim(std::string nextScreen);
+    void Land(int amount);
     void ScatterCoins() const;
     void GatherCoins(int amount);
 
@@ -46,7 +45,6 @@ private:
     Ref<Text> goldTxt;
     Ref<Object> coinReward, coinTarget;
     Template coinPrefab;
-    int reward = 0;
     bool isCollected = false;
 };
 
