@@ -51,6 +51,9 @@ public:
     /// Shows the saved coins, and those that are about to be.
     void UpdateCoinInfo(int arriving = 0) const;
 
+    /// The player came into this battle without a charge of the spell, so that one won is new to them.
+    bool HadNoCharge(SpellType type) const { return chargesAtStart.at(static_cast<size_t>(type)) == 0; }
+
     /// Clears the battle away and loads that screen.
     static void LeaveFor(std::string_view screen);
 
@@ -97,6 +100,7 @@ private:
 
     Phase phase = Phase::Waiting;
     bool isDoubleSpeed = false;
+    std::array<int, kSpellCount> chargesAtStart{};  ///< As the screen opened, before anything was won.
     Ref<Tween> capFlash;
 };
 

@@ -34,6 +34,7 @@ void UIWinPopup::Describe(Fields& fields) {
     RewardPopup::Describe(fields);
     fields("continueBtn", continueBtn)("homeBtn", homeBtn);
     fields("spellReward", spellReward)("iconSpell", iconSpell)("spellNameTxt", spellNameTxt);
+    fields("newSpellTag", newSpellTag);
 }
 
 void UIWinPopup::OnCreate() {
@@ -61,6 +62,7 @@ void UIWinPopup::RandomSpellReward() {
     const SpellData& spell = *manager.spellSupport.GetSpellDataByType(spellType);
     iconSpell->picture = spell.icon;
     spellNameTxt->text = spell.spellName;
+    newSpellTag->SetActive(BattleHud::Existing()->HadNoCharge(spellType));
     spellReward->SetActive(true);
 }
 

@@ -26,7 +26,7 @@ private:
     void OnLeave() override;
 
     Ref<Button> continueBtn, homeBtn;
-    Ref<Object> spellReward;
+    Ref<Object> spellReward, newSpellTag;
     Ref<Image> iconSpell;
     Ref<Text> spellNameTxt;
     SpellType spellType = SpellType::DoubleExploitSpeed;
