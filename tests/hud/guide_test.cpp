@@ -109,6 +109,23 @@ TEST_F(GuideTest, NeitherHandNorTextCoversTheTarget) {
     }
 }
 
+// A player slides where the hand slides; above the strip, that would drag the field instead.
+TEST_F(GuideTest, EachSpellLessonSlidesItsHandAlongTheStrip) {
+    Begin(1);
+    for (const auto& [spell, hint] : {std::pair{"SpellButton[10]", "UITutorial.sliderPointer"},
+                                      {"SpellButton[0]", "UITutorial.sliderPointerLeft"}}) {
+        FollowTo(spell);
+        driver.Wait(0.5f);
+        ASSERT_TRUE(Shows(hint)) << hint;
+        const Rect strip = ScreenRect(driver.Find("UITutorial.spell"));
+        for (const char* part : {"gesture/hand", "gesture/left", "gesture/right"}) {
+            const Rect drawn = ScreenRect(*driver.Find(hint).Find(part));
+            EXPECT_TRUE(strip.Contains(drawn.min) && strip.Contains(drawn.max)) << hint << " " << part;
+        }
+        driver.Tap(*Asked());
+    }
+}
+
 TEST_F(GuideTest, EveryPaidWarriorTapTrainsOneAndAThirdIsFree) {
     Begin(1);
     FollowTo("UITutorial.spawnWarriorBtn");

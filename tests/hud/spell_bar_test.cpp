@@ -1,3 +1,5 @@
+#include "battle/battle_field.h"
+#include "battle/spells/rain_arrow.h"
 #include "engine/draw/view.h"
 #include "hud/hud_test.h"
 #include "hud/spells/ui_spell_manager.h"
@@ -129,6 +131,24 @@ TEST_F(SpellBarTest, TheRainHurtsAndTheBlackHoleSwallows) {
     driver.Wait(4);
     EXPECT_TRUE(Books().listEnemyUnit.empty());
     EXPECT_TRUE(Camera::Main()->VisibleRect().Contains(spot)) << "it opened out of sight";
+}
+
+// Its circle is about as wide as the view, so the view must be on it for the player to see it land.
+TEST_F(SpellBarTest, TheRainIsSeenWhereverTheViewWas) {
+    for (const float lookingAt : {-100.f, 0.f, 100.f}) {
+        const float spot = Manager().field->tranFormRainArrow->WorldPosition().x;
+        GameSave::Spell(SpellType::RainArrow).Charges = 1;
+        FieldView().LookAt(lookingAt);
+        driver.Wait(1);
+        Cast(SpellType::RainArrow);
+        driver.Wait(0.5f);
+        const Rect view = Camera::Main()->VisibleRect();
+        const float seen =
+            std::min(view.max.x, spot + RainArrow::kRadius) - std::max(view.min.x, spot - RainArrow::kRadius);
+        EXPECT_GT(seen, 0.95f * std::min(view.Size().x, 2 * RainArrow::kRadius)) << "from " << lookingAt;
+        StartQuietBattle();
+        Tap("UiInGameManager.spellBoardBtn");
+    }
 }
 
 TEST_F(SpellBarTest, TheTowerIsSafeForAWhile) {

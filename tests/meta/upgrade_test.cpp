@@ -114,9 +114,14 @@ TEST_F(UpgradeTest, TalentsFillTheLowestFreeSlotAndArePackedWhenShownAgain) {
     Tap("upgradeSlots[0]");
     Tap("unEquipBtn");
     EXPECT_TRUE(!IsFilled(0) && IsFilled(1));
+    const auto statIcon = [this] {
+        return driver.Find("UICharacterUpgrade.mainAtkImg").Get<Image>()->picture.Name();
+    };
     Tap("minerBtn");
     EXPECT_THAT(Text("mainAtkTxt"), testing::StartsWith("MINE: "));
+    EXPECT_EQ(statIcon(), "icons/stat/mine");
     Tap("homeBaseBtn");
+    EXPECT_EQ(statIcon(), "icons/stat/attack");
     EXPECT_TRUE(IsFilled(0) && !IsFilled(1));
 
     Tap("backBtn");

@@ -3,11 +3,6 @@
 #include "battle/game_manager.h"
 
 namespace tusk {
-namespace {
-
-constexpr float kRadius = 40;
-
-}  // namespace
 
 TUSK_COMPONENT(RainArrow);
 

@@ -8,6 +8,9 @@ namespace tusk {
 
 class RainArrow final : public CharacterMain {
 public:
+    /// How far from its spot it hurts, which is as far as its shadow reaches.
+    static constexpr float kRadius = 40;
+
     RainArrow() : CharacterMain(Army::Player) {}
 
     void Describe(Fields& fields) override;

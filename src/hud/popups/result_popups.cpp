@@ -19,6 +19,7 @@ void UIWinPopup::Describe(Fields& fields) {
     RewardPopup::Describe(fields);
     fields("continueBtn", continueBtn)("homeBtn", homeBtn);
     fields("spellReward", spellReward)("iconSpell", iconSpell)("spellNameTxt", spellNameTxt);
+    fields("newSpellTag", newSpellTag);
 }
 
 void UIWinPopup::OnCreate() {
@@ -42,6 +43,7 @@ void UIWinPopup::ShowSpellReward() {
     const SpellData& spell = *GameManager::Instance().spellSupport.GetSpellDataByType(Reward().spell);
     iconSpell->picture = spell.icon;
     spellNameTxt->text = spell.spellName;
+    newSpellTag->SetActive(BattleHud::Existing()->HadNoCharge(spellType));
     spellReward->SetActive(true);
 }
 

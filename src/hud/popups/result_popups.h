@@ -21,7 +21,7 @@ private:
     void OnLeave() override;
 
     Ref<Button> continueBtn, homeBtn;
-    Ref<Object> spellReward;
+    Ref<Object> spellReward, newSpellTag;
     Ref<Image> iconSpell;
     Ref<Text> spellNameTxt;
 };

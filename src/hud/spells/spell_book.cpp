@@ -79,6 +79,15 @@ void Empower(const Cast& cast) {
     }
 }
 
+/// Sends the view to what a spell does around x, unless that is all in sight already. Nobody should pay
+/// for a spell and not see it.
+void Watch(float x, float reach) {
+    const Camera& camera = *Camera::Main();
+    if (std::abs(x - camera.GetObject().WorldPosition().x) + reach > camera.VisibleRect().Size().x / 2)
+        FieldView().LookAt(x);
+}
+
+// It falls on its own spot of the field, wherever the fight is.
 void RainArrows(const Cast& cast) {
     const Vec2 spot = GameManager::Instance().field->tranFormRainArrow->WorldPosition();
     const Ref<Object> volley = SmartPool::Spawn(cast.spell.prefabEffect, spot);
@@ -86,6 +95,7 @@ void RainArrows(const Cast& cast) {
     rain.Init();
     rain.PlayRainArrow();
     tween::Delay(volley.Get(), kRainSeconds, [volley] { SmartPool::Despawn(*volley); });
+    Watch(spot.x, RainArrow::kRadius);
 }
 
 // Unlike the team's healing, this may take a Giant above its full health.
@@ -149,16 +159,14 @@ void FreezeEnemies(const Cast& cast) {
     }
 }
 
-// It opens under the nearest enemy, wherever that is, and nobody should pay for one and not see it.
+// It opens under the nearest enemy, wherever that is.
 void OpenBlackHole(const Cast& cast) {
     const Vec2 spot = Camera::Main()->GetObject().WorldPosition() - Vec2{0, kBlackHoleDrop};
     SmartPool::Spawn(cast.spell.prefabEffect, spot)->Get<BlackHold>()->Init();
 
     const DataInGame::Units& enemies = GameManager::Instance().dataInGame->listEnemyUnit;
-    const float x =
-        std::ranges::min(enemies, {}, [](auto& unit) { return unit->Position().x; })->Position().x;
-    if (std::abs(x - spot.x) + kBlackHoleReach > Camera::Main()->VisibleRect().Size().x / 2)
-        FieldView().LookAt(x);
+    Watch(std::ranges::min(enemies, {}, [](auto& unit) { return unit->Position().x; })->Position().x,
+          kBlackHoleReach);
 }
 
 template <ClassType kBoss>

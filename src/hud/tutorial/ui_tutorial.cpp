@@ -113,6 +113,8 @@ void UITutorial::OnClickStartBtn() {
 void UITutorial::MoveSwipeHintToSpellBar(std::string text) const {
     txtSliderPointer->text = std::move(text);
     sliderPointer->SetWorldPosition(sliderPointerLeft->WorldPosition());
+    // There its words stand higher, clear of the cards.
+    sliderPointer->Find("plate")->position = sliderPointerLeft->Find("plate")->position;
 }
 
 void UITutorial::OnFrame() {

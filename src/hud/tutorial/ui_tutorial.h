@@ -19,6 +19,7 @@ public:
     /// A guided battle has no bosses.
     void ShowWarningPopup() override {}
 
+    /// Brings the swipe hint of the first attack down onto the spell strip, saying that.
     void MoveSwipeHintToSpellBar(std::string text) const;
 
     Ref<GuideHand> pointer;

@@ -27,7 +27,7 @@ void UICharacterUpgrade::Describe(Fields& fields) {
     for (size_t i = 0; i < classButtons.size(); ++i) fields(kClassButtonNames[i], classButtons[i]);
     fields("upgradeClassButtons", upgradeClassButtons)("characterSpines", characterSpines);
     fields("classNameTxt", classNameTxt)("levelTxt", levelTxt)("mainAtkTxt", mainAtkTxt);
-    fields("mainHpTxt", mainHpTxt);
+    fields("mainHpTxt", mainHpTxt)("mainAtkImg", mainAtkImg)("atkIcon", atkIcon)("mineIcon", mineIcon);
     fields("upgradeLevelBtn", upgradeLevelBtn)("coinCostTxt", coinCostTxt)("coinImg", coinImg);
     fields("levelUpEff", levelUpEff);
 
@@ -116,7 +116,9 @@ void UICharacterUpgrade::Refresh() {
 void UICharacterUpgrade::ShowLevel() {
     const ClassProgress progress = Progress();
     levelTxt->text = fmt::format("LEVEL {}", progress.Level());
-    mainAtkTxt->text = StatLine(classType == ClassType::Miner ? "MINE" : "ATK", progress.Attack());
+    const bool mines = classType == ClassType::Miner;
+    mainAtkTxt->text = StatLine(mines ? "MINE" : "ATK", progress.Attack());
+    mainAtkImg->picture = mines ? mineIcon : atkIcon;
     mainHpTxt->text = StatLine("HP", progress.Health());
     coinCostTxt->text = progress.IsMaxLevel() ? "MAX LEVEL" : std::to_string(progress.LevelPrice());
     coinImg->SetActive(!progress.IsMaxLevel());

@@ -44,6 +44,8 @@ private:
     std::vector<Ref<UpgradeClassButton>> upgradeClassButtons;
     std::vector<Ref<UICharacterSpine>> characterSpines;
     Ref<Text> classNameTxt, levelTxt, mainAtkTxt, mainHpTxt, coinCostTxt;
+    Ref<Image> mainAtkImg;
+    Picture atkIcon, mineIcon;  ///< Beside the attack, or what a Miner brings in instead.
     Ref<Button> upgradeLevelBtn;
     Ref<Object> coinImg, levelUpEff;
 
