@@ -42,8 +42,6 @@ void BattleHud::OnCreate() {
 }
 
 void BattleHud::OnStart() {
-    for (int type = 0; type < kSpellCount; ++type)
-        chargesAtStart.at(type) = GameSave::Spell(static_cast<SpellType>(type)).Charges;
     orders.Wire(this);
     for (const Ref<Button>& order : {orders.attack, orders.defend, orders.retreat})
         order->onClick.Connect(this, [this] { FollowArmy(); });

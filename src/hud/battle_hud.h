@@ -55,9 +55,6 @@ public:
     /// Shows the purse as it was before the battle paid, and those of its coins that have landed.
     void UpdateCoinInfo(int landed = 0) const;
 
-    /// The player came into this battle without a charge of the spell, so that one won is new to them.
-    bool HadNoCharge(SpellType type) const { return chargesAtStart.at(static_cast<size_t>(type)) == 0; }
-
     /// Clears the battle away and loads that screen.
     static void LeaveFor(std::string_view screen);
 
@@ -106,7 +103,6 @@ private:
 
     Phase phase = Phase::Waiting;
     bool isDoubleSpeed = false;
-    std::array<int, kSpellCount> chargesAtStart{};  ///< As the screen opened, before anything was won.
     Ref<Tween> capFlash;
 };
 

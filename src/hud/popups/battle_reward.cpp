@@ -61,7 +61,10 @@ BattleReward BattleReward::PayVictory() {
         if (reward.isFirstClear) reward.spell = DrawSpell(CurrentLevel());
     }
     GameSave::PlayerCoin += reward.coins;
-    if (IsNewestLevel()) GameSave::Spell(reward.spell).Charges += 1;
+    if (IsNewestLevel()) {
+        reward.isNewSpell = GameSave::Spell(reward.spell).Charges == 0;
+        GameSave::Spell(reward.spell).Charges += 1;
+    }
     MarkVictory(reward);
     return reward;
 }

@@ -31,6 +31,7 @@ struct BattleReward {
     /// The charge that was given, if any: a replay of the newest level draws nothing, and so gets the
     /// first spell.
     SpellType spell = SpellType::DoubleExploitSpeed;
+    bool isNewSpell = false;  ///< The player had no charge of it.
     bool isDoubled = false;
 };
 

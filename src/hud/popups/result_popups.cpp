@@ -43,7 +43,7 @@ void UIWinPopup::ShowSpellReward() {
     const SpellData& spell = *GameManager::Instance().spellSupport.GetSpellDataByType(Reward().spell);
     iconSpell->picture = spell.icon;
     spellNameTxt->text = spell.spellName;
-    newSpellTag->SetActive(BattleHud::Existing()->HadNoCharge(spellType));
+    newSpellTag->SetActive(Reward().isNewSpell);
     spellReward->SetActive(true);
 }
 
