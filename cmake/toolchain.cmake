@@ -18,6 +18,34 @@ if(TUSK_SANITIZE)
     add_link_options(-fsanitize=${TUSK_SANITIZE})
 endif()
 
+# Under the address sanitizer, every program starts with the options in sanitizer_defaults.cpp. The
+# runtime reads them before it is ready, so that file is not instrumented.
+if(TUSK_SANITIZE MATCHES "(^|,)address(,|$)")
+    add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)
+    set_target_properties(sanitizer_defaults PROPERTIES UNITY_BUILD OFF)
+    target_compile_options(sanitizer_defaults PRIVATE -fno-sanitize=all)
+endif()
+
+# Links those options into each program under DIR and its folders that is built with the sanitizer;
+# called once every program is declared.
+function(tusk_sanitizer_defaults dir)
+    if(NOT TARGET sanitizer_defaults)
+        return()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(type ${target} TYPE)
+        get_target_property(options ${target} LINK_OPTIONS)
+        if(type STREQUAL "EXECUTABLE" AND NOT "-fno-sanitize=all" IN_LIST options)
+            target_link_libraries(${target} PRIVATE sanitizer_defaults)
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(folder ${folders})
+        tusk_sanitizer_defaults(${folder})
+    endforeach()
+endfunction()
+
 # With paths made relative, every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
