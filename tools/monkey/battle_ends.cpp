@@ -13,13 +13,16 @@ namespace {
 constexpr int kBattleEndsOnEachSave = 4;
 /// Longer than a simulated ad that ends by itself.
 constexpr float kAdSeconds = 0.5f;
+/// One battle in so many is killed at a write of its fall or of what followed.
+constexpr int kFallKillOdds = 5;
 
 class BattleEnds {
 public:
     BattleEnds(Driver& driver, Random& random) : driver(driver), random(random), monkey(driver, random) {}
 
     /// Starts a battle, at the newest level of the save or at one already won, strikes one of its towers
-    /// down and waits for the outcome's popup. How its ads end is drawn anew.
+    /// down and waits for the outcome's popup. Now and then it kills the game at a write of the fall or
+    /// of what followed. How its ads end is drawn anew.
     void Start();
 
     /// Whether the popup of a battle's outcome is open, or an ad that followed it.
@@ -30,6 +33,7 @@ public:
 private:
     const BattleHud& EnterBattle();
     bool ChooseHowAdsEnd();
+    bool StrikeAndMaybeKill();
 
     Driver& driver;
     Random& random;
@@ -42,14 +46,22 @@ void BattleEnds::Start() {
     if (random.Int(0, 2) == 0 && IsReady(battle.speedBtn->GetObject()))
         driver.Tap(battle.speedBtn->GetObject());
     const bool watchesAd = ChooseHowAdsEnd();
-    monkey.Topple();
-    driver.Until("the outcome's popup", [this] { return monkey.Outcome().OpenPopup() != nullptr; });
+    if (!StrikeAndMaybeKill()) return;
     // A simulated ad covers nothing, so the player waits until it would have ended.
     const Object& ad = FieldOf(*monkey.Outcome().OpenPopup(), "adsVideoRewardBtn");
     if (watchesAd && IsReady(ad)) {
         driver.Tap(ad);
         driver.Wait(kAdSeconds);
     }
+}
+
+/// From just before the strike until the outcome's popup shows, no write may keep only a part of the
+/// outcome. False when it killed the game at one of them.
+bool BattleEnds::StrikeAndMaybeKill() {
+    OutcomeWindow window(driver, random, monkey.Outcome(), "the strike");
+    monkey.Topple();
+    window.Close();
+    return random.Int(0, kFallKillOdds) != 0 || !window.Kill(monkey.Counts());
 }
 
 /// The save's newest level, or now and then one already won, as the map offers them: the first game

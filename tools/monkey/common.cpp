@@ -20,12 +20,15 @@ void ChooseSave(Preferences& save, Random& random, bool mayBeGuided) {
     SeedSave(save, guided ? random.Int(1, 3) : random.Int(3, 62), random.Pick(kWealth));
 }
 
-/// The balances, and the marks that say what has been paid for the outcome of a battle.
+/// The balances, and what the outcome of a battle leaves besides them: the level and what it unlocks,
+/// the losses on the level and the wins towards the map's chest, and the marks that say what has been
+/// paid for.
 std::vector<std::string> MarkKeys() {
     using namespace GameSave;
     std::vector<std::string> keys = BalanceKeys();
-    for (const SaveKey& key :
-         {FirstStartGame.key, IsDoneTutorial.key, IsCanShowRatingPopup.key, numberLuckyWheel.key}) {
+    for (const SaveKey& key : {PlayerLevel.key, IsUnlockTechnology.key, IsUnlockCharacterUpgrade.key,
+                               TotalLosePerLevel.key, SelectMapChest.key, FirstStartGame.key,
+                               IsDoneTutorial.key, IsCanShowRatingPopup.key, numberLuckyWheel.key}) {
         keys.push_back(key.Text());
     }
     return keys;
@@ -68,6 +71,8 @@ void Tally::Add(const Tally& other) {
     for (const auto& [where, count] : other.actions) actions[where] += count;
     for (const auto& [what, count] : other.popups) popups[what] += count;
     for (const auto& [where, count] : other.kills) kills[where] += count;
+    for (const auto& [what, count] : other.untapped) untapped[what] += count;
+    for (const auto& [popup, count] : other.waiting) waiting[popup] += count;
 }
 
 void Tally::Print() const {
@@ -75,6 +80,15 @@ void Tally::Print() const {
     for (const auto& [what, count] : popups) fmt::print("{:>8} {}\n", count, what);
     for (const auto& [moment, count] : kills) {
         fmt::print("{:>8} kills at a write {:.1f} s {}\n", count, moment.second / 2.0, moment.first);
+    }
+    // Each kind, also where there were none: a write that moves from one to another shows.
+    for (const char* kind : {"the fall", "the broadcast", "other battle writes"}) {
+        const auto counted = untapped.find(kind);
+        fmt::print("{:>8} kills at a write that no tap caused: {}\n",
+                   counted == untapped.end() ? 0 : counted->second, kind);
+    }
+    for (const auto& [popup, count] : waiting) {
+        fmt::print("{:>8} kills while a {} popup waits for its tap\n", count, popup);
     }
 }
 
@@ -95,51 +109,66 @@ Marks MarksOf(const Preferences& save) {
     return marks;
 }
 
+SaveCopy::SaveCopy(const Driver& driver, const std::string& name)
+    : folder(driver.SaveFolder()), aside(folder / name) {}
+
+SaveCopy::~SaveCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(aside, ignored);
+}
+
+void SaveCopy::Take() {
+    namespace fs = std::filesystem;
+    fs::create_directories(aside);
+    for (const char* file : kSaveFiles) {
+        fs::remove(aside / file);
+        if (fs::exists(folder / file)) fs::copy_file(folder / file, aside / file);
+    }
+    taken = true;
+}
+
+void SaveCopy::PutBack() const {
+    namespace fs = std::filesystem;
+    fs::remove(folder / "save.db-shm");
+    for (const char* file : kSaveFiles) {
+        fs::remove(folder / file);
+        if (fs::exists(aside / file)) fs::rename(aside / file, folder / file);
+    }
+}
+
 WriteRecorder::WriteRecorder(Driver& driver, Random& random, std::function<Moment()> now)
-    : driver(driver), random(random), now(std::move(now)), folder(driver.SaveFolder()) {
+    : driver(driver), random(random), now(std::move(now)), atTheKill(driver, "at-the-kill") {
     driver.Save().onStored = [this] { Record(); };
 }
 
 WriteRecorder::~WriteRecorder() {
     if (listening) driver.Save().onStored = nullptr;
-    std::error_code ignored;
-    std::filesystem::remove_all(Aside(), ignored);
 }
 
 void WriteRecorder::Stop() {
-    driver.Save().onStored = nullptr;
+    if (listening) driver.Save().onStored = nullptr;
     listening = false;
 }
 
+void WriteRecorder::Rename(const std::function<Moment(const Write&)>& moment) {
+    for (Write& write : writes) write.moment = moment(write);
+}
+
 const WriteRecorder::Write* WriteRecorder::Restore() const {
-    namespace fs = std::filesystem;
     if (!drawn) return nullptr;
-    fs::remove(folder / "save.db-shm");
-    for (const char* file : kSaveFiles) {
-        fs::remove(folder / file);
-        if (fs::exists(Aside() / file)) fs::rename(Aside() / file, folder / file);
-    }
+    atTheKill.PutBack();
     return &writes[*drawn];
 }
 
-std::filesystem::path WriteRecorder::Aside() const {
-    return folder / "at-the-kill";
-}
-
 void WriteRecorder::Record() {
-    namespace fs = std::filesystem;
-    writes.push_back({now(), MarksOf(driver.Save())});
+    writes.push_back({now(), MarksOf(driver.Save()), driver.Game().time.frame});
     if (random.Int(0, std::ssize(writes)) != 0) return;
     drawn = writes.size() - 1;
-    fs::create_directories(Aside());
-    for (const char* file : kSaveFiles) {
-        fs::remove(Aside() / file);
-        if (fs::exists(folder / file)) fs::copy_file(folder / file, Aside() / file);
-    }
+    atTheKill.Take();
 }
 
-void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Write>& writes,
-                       const Marks& end) {
+void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Write>& writes, const Marks& end,
+                       const std::string& what) {
     for (const WriteRecorder::Write& write : writes) {
         if (write.marks == before || write.marks == end) continue;
         std::vector<std::string> keys;
@@ -150,19 +179,27 @@ void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Wri
             }
         }
         throw PlayError(
-            fmt::format("a kill at a write {:.2f} s {} would keep only a part of what followed "
-                        "the tap (before it / at the kill / at the end): {}",
-                        write.moment.seconds, write.moment.what, fmt::join(keys, ", ")));
+            fmt::format("a kill at a write {:.2f} s {} would keep only a part of {} "
+                        "(before / at the kill / at the end): {}",
+                        write.moment.seconds, write.moment.what, what, fmt::join(keys, ", ")));
     }
 }
 
-void KillAtDrawnWrite(Driver& driver, WriteRecorder& recorder, Tally& tally) {
+const WriteRecorder::Write* KillAtDrawnWrite(Driver& driver, WriteRecorder& recorder) {
     recorder.Stop();
     driver.Kill();
-    if (const WriteRecorder::Write* write = recorder.Restore()) {
-        ++tally.kills[{write->moment.what, RoundToInt(write->moment.seconds * 2)}];
-    }
+    const WriteRecorder::Write* write = recorder.Restore();
     driver.UntilScreen("Home");
+    return write;
+}
+
+std::string Differences(const Marks& expected, const Marks& came, const Marks& first) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : came) {
+        if (value != expected.at(key))
+            keys.push_back(fmt::format("{} {} / {}", key, Describe(first.at(key)), Describe(value)));
+    }
+    return fmt::format("{}", fmt::join(keys, ", "));
 }
 
 }  // namespace tusk

@@ -2,6 +2,7 @@
 /// writes, the check that no write keeps only a part of what a tap led to, and the counts for the report.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -35,8 +36,12 @@ struct Tally {
     std::map<std::string, int> actions;
     /// The popups that end a battle, met, and collected with the ad or without it.
     std::map<std::string, int> popups;
-    /// Kills at a write, by when it came, in half seconds.
+    /// Kills at a write after a tap, by when it came, in half seconds.
     std::map<std::pair<std::string, int>, int> kills;
+    /// Kills at a write that no tap caused, by what did: the fall, the broadcast or the battle.
+    std::map<std::string, int> untapped;
+    /// Kills while the popup of a battle's outcome waits for its tap, by the popup.
+    std::map<std::string, int> waiting;
 
     void Add(const Tally& other);
     void Print() const;
@@ -50,13 +55,35 @@ std::vector<std::string> BalanceKeys();
 using Marks = std::map<std::string, std::optional<Preferences::Value>>;
 Marks MarksOf(const Preferences& save);
 
-/// Hears each write of the save, and keeps its marks and when it came. The files of one write, drawn
-/// at random with each as likely as another, are copied aside so that a kill can go back to them.
+/// The save's files, copied aside so that a kill can go back to them.
+class SaveCopy {
+public:
+    /// Into a folder of that name beside the save.
+    SaveCopy(const Driver& driver, const std::string& name);
+    ~SaveCopy();
+    SaveCopy(const SaveCopy&) = delete;
+    SaveCopy& operator=(const SaveCopy&) = delete;
+
+    /// The files as they are now.
+    void Take();
+    bool IsTaken() const { return taken; }
+    /// Puts the save back as it was when taken, once the game is killed.
+    void PutBack() const;
+
+private:
+    const std::filesystem::path folder, aside;
+    bool taken = false;
+};
+
+/// Hears each write of the save, and keeps its marks, its frame and when it came. The files of one
+/// write, drawn at random with each as likely as another, are copied aside so that a kill can go back to
+/// them.
 class WriteRecorder {
 public:
     struct Write {
         Moment moment;
         Marks marks;
+        std::int64_t frame;
     };
 
     WriteRecorder(Driver& driver, Random& random, std::function<Moment()> now);
@@ -69,18 +96,20 @@ public:
 
     const std::vector<Write>& Writes() const { return writes; }
 
+    /// Tells anew when each write came, once that is known.
+    void Rename(const std::function<Moment(const Write&)>& moment);
+
     /// Puts the save back as the drawn write left it, once the game is killed. None when nothing was
     /// written.
     const Write* Restore() const;
 
 private:
-    std::filesystem::path Aside() const;
     void Record();
 
     Driver& driver;
     Random& random;
     const std::function<Moment()> now;
-    const std::filesystem::path folder;
+    SaveCopy atTheKill;
     bool listening = true;
     std::vector<Write> writes;
     std::optional<size_t> drawn;
@@ -88,12 +117,17 @@ private:
 
 /// A kill at any write must leave the marks as they were before or as they are at the end: a reward is
 /// never stored without the mark that it was paid, nor the mark without the reward. Throws a PlayError
-/// that names the keys, each before, at that write and at the end.
-void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Write>& writes,
-                       const Marks& end);
+/// that names the keys, each before, at that write and at the end, and says what was cut short: `what`,
+/// such as "what followed the tap".
+void CheckAllOrNothing(const Marks& before, const std::vector<WriteRecorder::Write>& writes, const Marks& end,
+                       const std::string& what);
 
 /// Kills the game, as a flat battery might, with the save left as the drawn write left it: the rest
-/// never happened. Counts the kill by when that write came, and waits for Home.
-void KillAtDrawnWrite(Driver& driver, WriteRecorder& recorder, Tally& tally);
+/// never happened. Waits for Home, and returns that write; none when nothing was written.
+const WriteRecorder::Write* KillAtDrawnWrite(Driver& driver, WriteRecorder& recorder);
+
+/// The keys whose values differ between what was expected and what came, each with what it held first
+/// and what came.
+std::string Differences(const Marks& expected, const Marks& came, const Marks& first);
 
 }  // namespace tusk

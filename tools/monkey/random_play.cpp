@@ -53,7 +53,7 @@ void Monkey::Act() {
         {20, &Monkey::ChangeServices},
         {5, &Monkey::End},
         {inFlight ? 30 : 10, &Monkey::KillLater},
-        {battle && battle->IsUnderway() ? 20 : 0, &Monkey::Topple},
+        {battle && battle->IsUnderway() ? 20 : 0, &Monkey::StrikeDown},
         {20, &Monkey::Watch},
     };
     int total = 0;
@@ -112,7 +112,11 @@ void Monkey::LongPause() {
 
 /// Sits back while a battle runs, as often as a player does between taps, so that it comes to an end.
 void Monkey::Watch() {
-    if (screen == "Game" || screen == "Tutorial") driver.Wait(random.Float(5, 30));
+    if (screen != "Game" && screen != "Tutorial") return;
+    const float seconds = random.Float(5, 30);
+    const BattleHud* battle = BattleOnScreen(driver.Game());
+    if (!battle || !battle->IsUnderway()) return driver.Wait(seconds);
+    WithoutATap("the watch began", [&] { driver.Wait(seconds); });
 }
 
 void Monkey::MoveClock() {
@@ -141,6 +145,19 @@ void Monkey::Topple() {
     tower.TakeDame(tower.characterStats->currentHp, nullptr);
 }
 
+void Monkey::StrikeDown() {
+    WithoutATap("the strike", [this] { Topple(); });
+}
+
+/// What the battle does then, until the popup of its outcome shows, no tap caused: a kill at any of its
+/// writes must keep all of the outcome or none of it, and now and then the monkey kills at one.
+void Monkey::WithoutATap(const std::string& opening, const std::function<void()>& act) {
+    OutcomeWindow window(driver, random, outcome, opening);
+    act();
+    window.Close();
+    if (actionsOnScreen <= kLastActionToEndGame && random.Int(0, 2) == 0) window.Kill(tally);
+}
+
 /// Taps, lets the game run on to the end of what the tap may have set going, and kills it at one of the
 /// writes made meanwhile, as a flat battery might: the save is left as that write left it, and the rest
 /// never happened.
@@ -154,8 +171,10 @@ void Monkey::KillLater() {
     TapButton();
     driver.Wait(kSequenceSeconds);
     recorder.Stop();
-    CheckAllOrNothing(before, recorder.Writes(), MarksOf(driver.Save()));
-    KillAtDrawnWrite(driver, recorder, tally);
+    CheckAllOrNothing(before, recorder.Writes(), MarksOf(driver.Save()), "what followed the tap");
+    if (const WriteRecorder::Write* write = KillAtDrawnWrite(driver, recorder)) {
+        ++tally.kills[{write->moment.what, RoundToInt(write->moment.seconds * 2)}];
+    }
 }
 
 /// A write in the flight of coins of a popup that ends a battle is timed from the start of the flight,

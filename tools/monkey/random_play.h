@@ -52,6 +52,8 @@ private:
     void Pause();
     void LongPause();
     void Watch();
+    void StrikeDown();
+    void WithoutATap(const std::string& opening, const std::function<void()>& act);
     void MoveClock();
     void End();
     void KillLater();
