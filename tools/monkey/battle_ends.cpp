@@ -4,6 +4,7 @@
 
 #include "foundation/game_save.h"
 #include "hud/battle_hud.h"
+#include "hud/popups/reward_popup.h"
 #include "meta/common/menu.h"
 #include "monkey/random_play.h"
 
@@ -13,8 +14,21 @@ namespace {
 constexpr int kBattleEndsOnEachSave = 4;
 /// Longer than a simulated ad that ends by itself.
 constexpr float kAdSeconds = 0.5f;
+/// For what the next screen does on its arrival.
+constexpr float kArrivalSeconds = 0.5f;
 /// One battle in so many is killed at a write of its fall or of what followed.
 constexpr int kFallKillOdds = 5;
+/// Of the others, one in so many is killed while its popup waits for a tap.
+constexpr int kWaitingKillOdds = 3;
+
+/// The marks with so many more coins, as many as the purse can hold.
+Marks WithCoins(Marks marks, int coins) {
+    if (coins == 0) return marks;
+    std::optional<Preferences::Value>& purse = marks[GameSave::PlayerCoin.key.Text()];
+    const int* held = purse ? std::get_if<int>(&*purse) : nullptr;
+    purse = static_cast<int>(std::min<std::int64_t>(std::int64_t{held ? *held : 0} + coins, INT_MAX));
+    return marks;
+}
 
 class BattleEnds {
 public:
@@ -22,7 +36,7 @@ public:
 
     /// Starts a battle, at the newest level of the save or at one already won, strikes one of its towers
     /// down and waits for the outcome's popup. Now and then it kills the game at a write of the fall or
-    /// of what followed. How its ads end is drawn anew.
+    /// of what followed, or while the popup waits for its tap. How its ads end is drawn anew.
     void Start();
 
     /// Whether the popup of a battle's outcome is open, or an ad that followed it.
@@ -34,6 +48,8 @@ private:
     const BattleHud& EnterBattle();
     bool ChooseHowAdsEnd();
     bool StrikeAndMaybeKill();
+    void KillWhileWaiting(bool watchesAd);
+    void Collect(bool withAd);
 
     Driver& driver;
     Random& random;
@@ -47,6 +63,7 @@ void BattleEnds::Start() {
         driver.Tap(battle.speedBtn->GetObject());
     const bool watchesAd = ChooseHowAdsEnd();
     if (!StrikeAndMaybeKill()) return;
+    if (random.Int(0, kWaitingKillOdds) == 0) return KillWhileWaiting(watchesAd);
     // A simulated ad covers nothing, so the player waits until it would have ended.
     const Object& ad = FieldOf(*monkey.Outcome().OpenPopup(), "adsVideoRewardBtn");
     if (watchesAd && IsReady(ad)) {
@@ -62,6 +79,55 @@ bool BattleEnds::StrikeAndMaybeKill() {
     monkey.Topple();
     window.Close();
     return random.Int(0, kFallKillOdds) != 0 || !window.Kill(monkey.Counts());
+}
+
+/// All that the outcome pays without the ad is stored by the time its popup shows, so a kill while it
+/// waits for its tap loses nothing. The check: in the run that goes on, the player collects, and that
+/// may change no balance and no mark, but with the ad the coins, by the offer once more. Then the kill
+/// comes, with the save put back as it was while the popup waited, and the game must come back to Home
+/// with all of it.
+void BattleEnds::KillWhileWaiting(bool watchesAd) {
+    const OutcomeWatch::Met met = monkey.Outcome().Seen();
+    const bool withAd = watchesAd && IsReady(FieldOf(*met.popup, "adsVideoRewardBtn"));
+    driver.Services().ads = withAd ? ServiceScript::Ads::Complete : ServiceScript::Ads::Skip;
+    SaveCopy waiting(driver, "while-it-waits");
+    waiting.Take();
+    const Marks atWait = MarksOf(driver.Save());
+
+    const int adCoins = withAd ? std::stoi(met.offer) : 0;
+    Collect(withAd);
+    const Marks collected = MarksOf(driver.Save());
+    if (collected != WithCoins(atWait, adCoins)) {
+        throw PlayError(fmt::format(
+            "collecting from the {} popup {} changed what the save held while it "
+            "waited (then / after): {}; a kill while it waited would have lost that",
+            met.kind, withAd ? fmt::format("with the ad, beyond its {} coins", adCoins) : "without the ad",
+            Differences(WithCoins(atWait, adCoins), collected, atWait)));
+    }
+    driver.Kill();
+    waiting.PutBack();
+    driver.UntilScreen("Home");
+    if (const Marks relaunched = MarksOf(driver.Save()); relaunched != atWait) {
+        throw PlayError(
+            fmt::format("the save that a kill left while the {} popup waited came back "
+                        "otherwise (then / after the launch): {}",
+                        met.kind, Differences(atWait, relaunched, atWait)));
+    }
+    ++monkey.Counts().waiting[met.kind];
+}
+
+/// Taps the ad, or the button that leads on without it, and lets the flight of coins and the next
+/// screen come.
+void BattleEnds::Collect(bool withAd) {
+    const RewardPopup& popup = *monkey.Outcome().OpenPopup();
+    const bool continues = IsVictory(popup) && CurrentLevel() > 0;
+    const Object& button = FieldOf(popup, withAd      ? "adsVideoRewardBtn"
+                                          : continues ? "continueBtn"
+                                                      : "homeBtn");
+    driver.Until("the popup's button", [&] { return IsReady(button); });
+    driver.Tap(button);
+    driver.Until("the next screen", [this] { return !IsAtOutcome(); });
+    driver.Wait(kArrivalSeconds);
 }
 
 /// The save's newest level, or now and then one already won, as the map offers them: the first game
