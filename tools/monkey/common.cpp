@@ -124,7 +124,6 @@ void SaveCopy::Take() {
         fs::remove(aside / file);
         if (fs::exists(folder / file)) fs::copy_file(folder / file, aside / file);
     }
-    taken = true;
 }
 
 void SaveCopy::PutBack() const {

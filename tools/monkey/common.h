@@ -1,5 +1,6 @@
 /// What each way of playing shares: the save that it starts from, the kill of the game at one of its
-/// writes, the check that no write keeps only a part of what a tap led to, and the counts for the report.
+/// writes, the check that no write keeps only a part of a battle's outcome or of what a tap led to, and
+/// the counts for the report.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,8 @@ void SeedSave(Preferences& save, int level, int wealth);
 void PlayOneSave(Content& content, std::uint64_t seed, bool mayBeGuided,
                  const std::function<void(Driver&, Random&)>& play);
 
-/// When a write came: so long after a tap, or into the flight of coins of a popup that ends a battle.
+/// When a write came: so long after a tap, into the flight of coins of a popup that ends a battle, or
+/// after what may end a battle.
 struct Moment {
     std::string what;
     double seconds;
@@ -66,13 +68,11 @@ public:
 
     /// The files as they are now.
     void Take();
-    bool IsTaken() const { return taken; }
     /// Puts the save back as it was when taken, once the game is killed.
     void PutBack() const;
 
 private:
     const std::filesystem::path folder, aside;
-    bool taken = false;
 };
 
 /// Hears each write of the save, and keeps its marks, its frame and when it came. The files of one

@@ -149,8 +149,9 @@ void Monkey::StrikeDown() {
     WithoutATap("the strike", [this] { Topple(); });
 }
 
-/// What the battle does then, until the popup of its outcome shows, no tap caused: a kill at any of its
-/// writes must keep all of the outcome or none of it, and now and then the monkey kills at one.
+/// Does what may end a battle without a tap. No tap caused what follows until the outcome's popup
+/// shows either: a kill at any of those writes must keep all of the outcome or none of it, and after half
+/// of such times the monkey kills at one.
 void Monkey::WithoutATap(const std::string& opening, const std::function<void()>& act) {
     OutcomeWindow window(driver, random, outcome, opening);
     act();

@@ -15,8 +15,8 @@ public:
     Monkey& operator=(const Monkey&) = delete;
 
     /// Throws a PlayError for a logged error, a negative balance, a screen that it cannot leave, or a
-    /// kill that could have stored only a part of what a tap led to. A balance that a damaged save held
-    /// below zero may stay there, but no new one may.
+    /// kill that could have stored only a part of what a tap led to or of a battle's outcome. A balance
+    /// that a damaged save held below zero may stay there, but no new one may.
     void Act();
 
     /// The same, but only ever a tap on a button.
