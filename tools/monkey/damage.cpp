@@ -5,7 +5,7 @@
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "foundation/json_helper.h"
-#include "monkey/monkey.h"
+#include "monkey/random_play.h"
 #include "platform/preferences.h"
 
 namespace tusk {
