@@ -116,10 +116,10 @@ std::optional<float> FieldDrag::TrackArmy() {
     if (!track || track->way != way) track = Track{way, fighters, body};
 
     // On with the body; back only with the army's own moves, once the body is a dead zone behind.
-    const float views = Camera::Main()->VisibleRect().Size().x;
-    const bool isBehind = body < track->mark - kDeadZoneInViews * views;
+    const float width = Camera::Main()->VisibleRect().Size().x;
+    const bool isBehind = body < track->mark - kDeadZoneInViews * width;
     const float back = isBehind ? std::min(0.f, way * ArmyStep(fighters, track->fighters)) : 0;
-    track->mark = std::min(std::max(track->mark + back, body), middle + kLeadInViews * views);
+    track->mark = std::min(std::max(track->mark + back, body), middle + kLeadInViews * width);
     track->fighters = std::move(fighters);
     return way * track->mark;
 }
