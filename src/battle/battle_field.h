@@ -7,6 +7,7 @@
 namespace tusk {
 
 class HomeBase;
+class Unit;
 
 /// Names the field's landmarks for the GameManager, and hangs the level's backdrop behind them.
 class BattleField final : public Component {
@@ -36,13 +37,19 @@ private:
 /// Lets the player look along the field by dragging it. It covers the screen, behind the interface.
 class FieldDrag final : public PointerTarget {
 public:
+    /// One of the player's fighters as the follow saw it.
+    struct Fighter {
+        const Unit* unit;  ///< Only to know it again.
+        float x;
+    };
+
     void Describe(Fields& fields) override;
     bool IsInteractable() const override { return false; }
 
     /// Has the camera glide there, as far as the field allows, and stop following the army.
     void LookAt(float x);
-    /// Has the camera glide after the front of the player's army until the player drags or scrolls the
-    /// field, or the view is sent elsewhere.
+    /// Has the camera glide after the player's army until the player drags or scrolls the field, or the
+    /// view is sent elsewhere: after the front of its body, or on the way home after its middle.
     void FollowArmy();
     /// Where the camera is, or is gliding to.
     float Focus() const { return cameraTarget->position.x; }
@@ -59,6 +66,10 @@ private:
 
     /// Moves the view as far as the field allows, and leaves a follow as it is.
     void Aim(float x);
+    /// Where the view heads while it follows the army: on with the army's body the way the order sends
+    /// it, back only as far as the body itself moves back, and never so far on that the army's middle
+    /// leaves the view.
+    std::optional<float> TrackArmy();
 
     Ref<Object> cameraTarget;
     float edge = 0;  ///< The view never shows anything farther from the middle.
@@ -67,6 +78,13 @@ private:
     float lastX = 0;
     float glide = 0;  ///< Units a frame.
     bool isFollowingArmy = false;
+    /// What the follow has seen of the army, measured along the way that the order sends it.
+    struct Track {
+        float way;                      ///< 1 towards the enemy, -1 towards home.
+        std::vector<Fighter> fighters;  ///< As they stood the last frame.
+        float mark;                     ///< Where the view heads.
+    };
+    std::optional<Track> track;
 };
 
 }  // namespace tusk

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "battle/battle_field.h"
 #include "battle/gold_map.h"
 #include "engine/draw/view.h"
@@ -18,6 +20,16 @@ protected:
             if (unit->classType != Miner) front = std::max(front, unit->Position().x);
         }
         return front;
+    }
+    /// Where the middle of the player's fighters stands, if any are left.
+    static std::optional<float> Middle() {
+        std::vector<float> xs;
+        for (const Ref<Unit>& unit : Books().listPlayerUnit) {
+            if (unit->classType != Miner) xs.push_back(unit->Position().x);
+        }
+        if (xs.empty()) return std::nullopt;
+        std::ranges::nth_element(xs, xs.begin() + std::ssize(xs) / 2);
+        return xs[xs.size() / 2];
     }
     static float ViewX() { return Camera::Main()->VisibleRect().Centre().x; }
     static float ViewWidth() { return Camera::Main()->VisibleRect().Size().x; }
@@ -185,6 +197,52 @@ TEST_F(BattleScreenTest, AfterEachOrderTheViewFollowsTheArmyUntilTheFieldIsMoved
     driver.Until("the victory", [this] { return Shows("UiInGameManager.winPopup"); });
     EXPECT_EQ(FieldView().Focus(), fall);
     EXPECT_TRUE(Camera::Main()->VisibleRect().Contains(Manager().statueEnemy->Position()));
+}
+
+// The view keeps to the body of the army rather than to one unit: a fall at the front leaves it where it
+// is, and on the way home it stays with the many rather than the last one out. Real battles at double
+// speed, where the view lags the most, each read every frame.
+TEST_F(BattleScreenTest, UnderEachOrderTheViewKeepsToTheBodyOfTheArmy) {
+    const std::pair<std::string, float> orders[] = {{"UiInGameManager.changeAttackBtn", 12},
+                                                    {"UiInGameManager.changeGoHomeBtn", 8},
+                                                    {"UiInGameManager.changeDefendBtn", 6}};
+    // Levels, and how long the army waits at home for the enemy's first waves. In none of them is the
+    // army beaten back under Attack.
+    for (const auto& [level, wait] : {std::pair{3, 30.f}, {6, 40.f}, {6, 20.f}}) {
+        SCOPED_TRACE(fmt::format("level {}, after {} s", level, wait));
+        Open(level);
+        const float reach = -ViewX();
+        Tap("UiInGameManager.startBtn");
+        Tap("UiInGameManager.timeSpeedGame");
+        for (const auto& [type, count] : {std::pair{Warrior, 5}, {Ranger, 12}, {Knight, 3}}) {
+            for (int i = 0; i < count; ++i) PlacePlayerUnit(type, Recruit::Bonus);
+        }
+        driver.Wait(wait);
+
+        for (const auto& [order, seconds] : orders) {
+            SCOPED_TRACE(order);
+            int framesWithTheMiddleUnseen = 0;
+            // Under Attack the view may turn back from the farthest it has gone only for a middle that
+            // would otherwise come nearer than a sixth of the view to its edge.
+            float farthest = -reach, worstTurn = 0;
+            driver.onFrame = [&] {
+                if (!Middle()) return;
+                // A unit in shelter is past the end of the field, where the view cannot follow.
+                const float middle = std::clamp(*Middle(), -reach, reach);
+                if (std::abs(middle - ViewX()) > ViewWidth() / 2) ++framesWithTheMiddleUnseen;
+                if (Manager().status != Status::Attack) return;
+                farthest = std::max(farthest, ViewX());
+                if (middle > farthest - ViewWidth() * 0.3f) {
+                    worstTurn = std::max(worstTurn, farthest - ViewX());
+                }
+            };
+            Tap(order);
+            driver.Wait(seconds);
+            driver.onFrame = {};
+            EXPECT_EQ(framesWithTheMiddleUnseen, 0);
+            EXPECT_LT(worstTurn, 0.5f);  // Some 9 pixels in a window 1280 wide.
+        }
+    }
 }
 
 TEST_F(BattleScreenTest, IncomeFollowsTheSpeedThroughAPause) {
