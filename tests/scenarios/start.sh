@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program the ways that a player's machine may start it. What can't go on ends with one
 # clear line and a non-zero exit; a machine without a sound card, or with a damaged save, plays on. Run
-# it under xvfb-run, with the build folder as its argument.
+# it under tools/with-xvfb, with the build folder as its argument.
 set -euo pipefail
 build=$(readlink -f "$1")
 work=$(mktemp -d)
