@@ -51,10 +51,11 @@ ALSOFT_DRIVERS=none "$build/tusk-and-tower" --dev --save-dir "$work/damaged" 2>"
 game=$!
 for _ in $(seq 600); do
     grep -q '^info: screen Home' "$work/log" && break
+    kill -0 $game 2>/dev/null || break
     sleep 0.2
 done
 sleep 1
-kill -TERM $game
+kill -TERM $game 2>/dev/null || fail 'the game ended before it was told to'
 status=0
 wait $game || status=$?
 game=
