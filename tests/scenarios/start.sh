@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program the ways that a player's machine may start it. What can't go on ends with one
 # clear line and a non-zero exit; a machine without a sound card, or with a damaged save, plays on. Run
-# it under xvfb-run, with the build folder as its argument.
+# it under tools/with-xvfb, with the build folder as its argument.
 set -euo pipefail
 build=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -51,10 +51,11 @@ ALSOFT_DRIVERS=none "$build/tusk-and-tower" --dev --save-dir "$work/damaged" 2>"
 game=$!
 for _ in $(seq 600); do
     grep -q '^info: screen Home' "$work/log" && break
+    kill -0 $game 2>/dev/null || break
     sleep 0.2
 done
 sleep 1
-kill -TERM $game
+kill -TERM $game 2>/dev/null || fail 'the game ended before it was told to'
 status=0
 wait $game || status=$?
 game=

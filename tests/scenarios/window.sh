@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the program, starts it in a window, plays into a battle with real mouse events, and ends it
-# with SIGTERM, which the game hears as a quit. Run it under xvfb-run, with the build folder as its
+# with SIGTERM, which the game hears as a quit. Run it under tools/with-xvfb, with the build folder as its
 # argument.
 set -euo pipefail
 build=$1
