@@ -19,7 +19,7 @@ public:
     /// A guided battle has no bosses.
     void ShowWarningPopup() override {}
 
-    /// Brings the swipe hint of the first attack down onto the spell strip, saying that.
+    /// Brings the swipe hint, which the first game shows over the field, down onto the spell strip.
     void MoveSwipeHintToSpellBar(std::string text) const;
 
     Ref<GuideHand> pointer;
